@@ -1,0 +1,142 @@
+#include "framework/Application.h"
+
+#include "framework/MenuBar.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace fw {
+
+namespace {
+Application*& current()
+{
+    static Application* application = nullptr;
+    return application;
+}
+} // namespace
+
+Application::Application()
+{
+    current() = this;
+    // The program decides when it ends, not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (qApp) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { SetActive(state == Qt::ApplicationActive); });
+    }
+}
+
+Application::~Application()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+Application* Application::Current()
+{
+    return current();
+}
+
+void Application::SetVersion(const VersionData& version)
+{
+    version_ = version;
+    QCoreApplication::setApplicationVersion(version.shortVersion);
+}
+
+void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+std::function<bool()> Application::MenuHandler(const QString& itemName) const
+{
+    const auto it = menuHandlers_.find(itemName);
+    return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
+}
+
+int Application::Run(const std::function<void()>& lateStartup)
+{
+    Event_Open();
+    if (!quitting_ && lateStartup)
+        lateStartup();
+    if (quitting_)
+        return exitCode_;
+    return QApplication::exec();
+}
+
+void Application::Quit(int exitCode)
+{
+    // Closing the windows makes their close handlers ask to quit again: that is this same quit.
+    if (quitting_)
+        return;
+    quitting_ = true;
+    exitCode_ = exitCode;
+    for (Window* window : Window::All())
+        window->Close();
+    Event_Close();
+    QCoreApplication::exit(exitCode);
+}
+
+void Application::UpdateMenuItems()
+{
+    if (!menuBar_)
+        return;
+    Window* front = Window::Front();
+    for (MenuItem* entry : menuBar_->AllEntries()) {
+        switch (entry->ItemKind()) {
+        case MenuItem::Kind::Title:
+        case MenuItem::Kind::Separator:
+            break;
+        case MenuItem::Kind::Quit:
+            entry->SetEnabled(true);
+            break;
+        case MenuItem::Kind::Item:
+        case MenuItem::Kind::ApplicationMenu:
+            // Automatic enabling: usable when the application or the front window handles it.
+            entry->SetEnabled(entry->AutoEnabled()
+                              && (MenuHandler(entry->Name())
+                                  || (front && front->MenuHandler(entry->Name()))));
+            break;
+        }
+    }
+    Event_EnableMenuItems();
+}
+
+void Application::Choose(MenuItem& item)
+{
+    UpdateMenuItems();
+    if (!item.Enabled())
+        return;
+    if (item.ItemKind() == MenuItem::Kind::Quit) {
+        Quit(0);
+        return;
+    }
+    if (Window* front = Window::Front())
+        if (const auto handler = front->MenuHandler(item.Name()); handler && handler())
+            return;
+    if (const auto handler = MenuHandler(item.Name()))
+        handler();
+}
+
+void Application::SetActive(bool active)
+{
+    if (active == active_ || quitting_)
+        return;
+    active_ = active;
+    if (active)
+        Event_Activate();
+    else
+        Event_Deactivate();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt drops the shortcut of a disabled action, so the items are brought up to date first.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType())
+        UpdateMenuItems();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace fw

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace fw {
+
+class MenuBar;
+class MenuItem;
+
+/// The version data an application carries.
+struct VersionData {
+    int major = 0;
+    int minor = 0;
+    int bug = 0;
+    int stageCode = 0;
+    int nonReleaseVersion = 0;
+    QString shortVersion;
+    QString longVersion;
+    QString packageInfo;
+};
+
+/// The application object: the application events, the menu bar, menu handlers bound by
+/// item name, the event loop and quitting.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application();
+    ~Application() override;
+
+    /// The registered application object, or nullptr before there is one.
+    static Application* Current();
+
+    void SetVersion(const VersionData& version);
+    const VersionData& Version() const { return version_; }
+    QString ShortVersion() const { return version_.shortVersion; }
+
+    void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+    MenuBar* Bar() const { return menuBar_; }
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    std::function<bool()> MenuHandler(const QString& itemName) const;
+
+    /// Runs the open event, then `lateStartup`, then the event loop until the application quits.
+    int Run(const std::function<void()>& lateStartup);
+    /// Ends the application: closes the windows and runs the close event, once, whoever asks.
+    void Quit(int exitCode = 0);
+    bool IsQuitting() const { return quitting_; }
+
+    /// Sets the enabled state of every menu item (automatic enabling), then runs the
+    /// enable-menu-items event. Runs before a menu opens and before a shortcut acts.
+    void UpdateMenuItems();
+    /// A menu item was chosen from its menu or by its shortcut.
+    void Choose(MenuItem& item);
+
+    /// The application came to the front (true) or went to the background (false).
+    void SetActive(bool active);
+    bool IsActive() const { return active_; }
+
+    // Application events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    virtual void Event_EnableMenuItems() {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    VersionData version_;
+    MenuBar* menuBar_ = nullptr;
+    std::map<QString, std::function<bool()>> menuHandlers_;
+    bool quitting_ = false;
+    bool active_ = false;
+    int exitCode_ = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,52 @@
+#include "framework/CheckBox.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+namespace fw {
+
+CheckBox::CheckBox(Window* owner, const QString& name, int index)
+    : Control(owner, name, index, new QCheckBox), box_(static_cast<QCheckBox*>(Widget()))
+{
+    box_->setFocusPolicy(Qt::NoFocus);
+    // Clicks arrive as toggles; values set from code run the action in SetValue.
+    QObject::connect(box_, &QCheckBox::toggled, [this] {
+        if (Action)
+            Action(*this);
+    });
+}
+
+bool CheckBox::Value() const
+{
+    return box_->isChecked();
+}
+
+void CheckBox::SetValue(bool checked)
+{
+    if (box_->isChecked() == checked)
+        return;
+    {
+        const QSignalBlocker blocker(box_);
+        box_->setChecked(checked);
+    }
+    if (Action)
+        Action(*this);
+}
+
+QString CheckBox::Caption() const
+{
+    return box_->text();
+}
+
+void CheckBox::SetCaption(const QString& caption)
+{
+    box_->setText(caption);
+}
+
+void CheckBox::RunOpen()
+{
+    if (Open)
+        Open(*this);
+}
+
+} // namespace fw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/Control.h"
+
+#include <functional>
+
+class QCheckBox;
+
+namespace fw {
+
+/// A check box; its action runs whenever its value changes, by a click or from code.
+class CheckBox : public Control {
+public:
+    CheckBox(Window* owner, const QString& name, int index = -1);
+
+    bool Value() const;
+    /// Runs the action handler before it returns when the value changes.
+    void SetValue(bool checked);
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+    std::function<void(CheckBox&)> Open;
+    std::function<void(CheckBox&)> Action;
+
+    void RunOpen() override;
+    QCheckBox* Box() const { return box_; }
+
+private:
+    QCheckBox* box_;
+};
+
+} // namespace fw

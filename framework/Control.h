@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace fw {
+
+class Window;
+
+/// A designed control of a window: a named member (with an index when it belongs to a
+/// control array) backed by a Qt widget, or by none for timers.
+class Control {
+public:
+    Control(Window* owner, const QString& name, int index, QWidget* widget);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Window* Owner() const { return owner_; }
+    const QString& Name() const { return name_; }
+    /// The member's index in its control array; -1 for a control that is not in one.
+    int Index() const { return index_; }
+    QWidget* Widget() const { return widget_; }
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int width);
+    /// Redraws at once.
+    virtual void Refresh();
+
+    /// Runs the control's open handler; the window calls it once, after every control exists.
+    virtual void RunOpen() {}
+
+protected:
+    /// For controls whose widget needs the control itself: give it right after construction.
+    void AttachWidget(QWidget* widget);
+
+private:
+    Window* owner_;
+    QString name_;
+    int index_;
+    QWidget* widget_;
+};
+
+} // namespace fw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/Control.h"
+
+#include <QColor>
+
+#include <functional>
+
+class QLabel;
+
+namespace fw {
+
+class LabelWidget;
+
+/// A label: text only, no background. Its mouse-up comes only after a mouse-down that
+/// returned true.
+class Label : public Control {
+public:
+    Label(Window* owner, const QString& name, int index = -1);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    bool Bold() const;
+    void SetBold(bool bold);
+    void SetTextColor(const QColor& color);
+    void SetFontPointSize(int points);
+    void SetAlignment(Qt::Alignment alignment);
+    void SetMultiline(bool multiline);
+
+    std::function<void(Label&)> Open;
+    std::function<bool(Label&, int x, int y)> MouseDown;
+    std::function<void(Label&, int x, int y)> MouseUp;
+
+    void RunOpen() override;
+    QLabel* LabelWidgetPtr() const;
+
+private:
+    LabelWidget* label_;
+};
+
+} // namespace fw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/Control.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace fw {
+
+/// A push button, optionally the window's default (Return) or cancel (Escape) button.
+class PushButton : public Control {
+public:
+    PushButton(Window* owner, const QString& name, int index = -1);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    void SetDefault(bool isDefault);
+    void SetCancel(bool isCancel);
+    /// Clicks the button as the user would.
+    void Push();
+
+    std::function<void(PushButton&)> Open;
+    std::function<void(PushButton&)> Action;
+
+    void RunOpen() override;
+    QPushButton* Button() const { return button_; }
+
+private:
+    QPushButton* button_;
+    bool cancel_ = false;
+};
+
+} // namespace fw

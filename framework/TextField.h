@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/Control.h"
+
+#include <functional>
+
+class QLineEdit;
+
+namespace fw {
+
+/// A one-line text field; a write of its text from code runs the text-change handler too.
+class TextField : public Control {
+public:
+    TextField(Window* owner, const QString& name, int index = -1);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    void SelectAll();
+
+    std::function<void(TextField&)> Open;
+    std::function<void(TextField&)> TextChange;
+
+    void RunOpen() override;
+    QLineEdit* Edit() const { return edit_; }
+
+private:
+    QLineEdit* edit_;
+};
+
+} // namespace fw

@@ -1,0 +1,319 @@
+#include "framework/Window.h"
+
+#include "framework/Keyboard.h"
+#include "framework/MenuBar.h"
+#include "framework/WindowFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+std::vector<Window*>& registry()
+{
+    static std::vector<Window*> windows;
+    return windows;
+}
+} // namespace
+
+WindowFrame::WindowFrame(Window* window)
+    : window_(window)
+{
+}
+
+void WindowFrame::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (window_)
+        window_->frameClosed();
+}
+
+void WindowFrame::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (window_ && !window_->IsClosed())
+        window_->Event_Moved();
+}
+
+void WindowFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (window_ && !window_->IsClosed())
+        window_->Event_Resizing();
+}
+
+void WindowFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && window_ && !window_->IsClosed())
+        window_->frameActivationChanged(isActiveWindow());
+}
+
+void WindowFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (window_ && !window_->IsClosed()) {
+        const Keyboard::EventScope scope(event->modifiers());
+        if (window_->Event_KeyDown(Keyboard::KeyText(*event)))
+            return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WindowFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (window_ && !window_->IsClosed()) {
+        const QPoint at = window_->Content()->mapFrom(this, event->position().toPoint());
+        if (window_->Event_MouseDown(at.x(), at.y()))
+            return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+Window::Window()
+    : frame_(new WindowFrame(this)), content_(new QWidget(frame_))
+{
+    auto* layout = new QVBoxLayout(frame_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    content_->setObjectName(QStringLiteral("content"));
+    registry().push_back(this);
+}
+
+Window::~Window()
+{
+    std::erase(registry(), this);
+    frame_->Detach();
+    delete frame_;
+}
+
+QWidget* Window::Frame() const
+{
+    return frame_;
+}
+
+QString Window::Title() const
+{
+    return frame_->windowTitle();
+}
+
+void Window::SetTitle(const QString& title)
+{
+    frame_->setWindowTitle(title);
+}
+
+void Window::SetType(Type type)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (type == Type::Sheet)
+        flags = Qt::Dialog;
+    // Every kind keeps a normal title bar; the buttons are chosen by SetTitleBarButtons.
+    frame_->setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+    frame_->setObjectName(QString::fromLatin1(metaObject()->className()));
+}
+
+void Window::SetTitleBarButtons(bool minimize, bool maximize)
+{
+    Qt::WindowFlags flags = frame_->windowFlags();
+    flags.setFlag(Qt::WindowMinimizeButtonHint, minimize);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, maximize);
+    frame_->setWindowFlags(flags);
+}
+
+void Window::SetBackgroundColor(const QColor& color)
+{
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, color);
+    // Text drawn straight on the window must stay readable on this colour in any theme.
+    palette.setColor(QPalette::WindowText, color.lightness() < 128 ? Qt::white : Qt::black);
+    content_->setPalette(palette);
+    content_->setAutoFillBackground(true);
+}
+
+void Window::SetMenuBar(MenuBar* bar)
+{
+    if (QMenuBar* qbar = bar->CreateBarFor(frame_))
+        frame_->layout()->setMenuBar(qbar);
+}
+
+void Window::SetResizable(bool resizable)
+{
+    resizable_ = resizable;
+    frame_->layout()->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint
+                                                  : QLayout::SetFixedSize);
+}
+
+int Window::Left() const { return frame_->geometry().x(); }
+int Window::Top() const { return frame_->geometry().y(); }
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+
+void Window::SetLeft(int left)
+{
+    QRect g = frame_->geometry();
+    g.moveLeft(left);
+    frame_->setGeometry(g);
+}
+
+void Window::SetTop(int top)
+{
+    QRect g = frame_->geometry();
+    g.moveTop(top);
+    frame_->setGeometry(g);
+}
+
+void Window::SetWidth(int width)
+{
+    if (resizable_) {
+        frame_->resize(width, frame_->height());
+        content_->resize(width, content_->height());
+    } else {
+        content_->setFixedWidth(width);
+    }
+}
+
+void Window::SetHeight(int height)
+{
+    if (resizable_) {
+        frame_->resize(frame_->width(), frame_->height() - content_->height() + height);
+        content_->resize(content_->width(), height);
+    } else {
+        content_->setFixedHeight(height);
+    }
+}
+
+void Window::SetMinimumSize(int width, int height)
+{
+    content_->setMinimumSize(width, height);
+}
+
+bool Window::Visible() const
+{
+    return frame_->isVisible();
+}
+
+void Window::Show()
+{
+    if (closed_)
+        return;
+    frame_->show();
+    frame_->raise();
+}
+
+void Window::Hide()
+{
+    frame_->hide();
+}
+
+void Window::Close()
+{
+    frame_->close();
+}
+
+void Window::frameClosed()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    Event_Close();
+    deleteLater();
+}
+
+void Window::frameActivationChanged(bool active)
+{
+    if (active)
+        Event_Activate();
+    else
+        Event_Deactivate();
+}
+
+void Window::SetFocus()
+{
+    frame_->activateWindow();
+    frame_->setFocus();
+}
+
+bool Window::IsActive() const
+{
+    return frame_->isActiveWindow();
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+std::function<bool()> Window::MenuHandler(const QString& itemName) const
+{
+    const auto it = menuHandlers_.find(itemName);
+    return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
+}
+
+Control* Window::FindControl(const QString& name, int index) const
+{
+    for (const auto& control : controls_)
+        if (control->Name() == name && control->Index() == index)
+            return control.get();
+    return nullptr;
+}
+
+void Window::adopt(std::unique_ptr<Control> control)
+{
+    if (QWidget* widget = control->Widget()) {
+        widget->setParent(content_);
+        widget->raise();
+    }
+    controls_.push_back(std::move(control));
+}
+
+void Window::Construct()
+{
+    Layout();
+    CreateControls();
+    for (const auto& control : controls_)
+        control->RunOpen();
+    if (closed_)
+        return;
+    Event_Open();
+    if (designedVisible_ && !closed_)
+        Show();
+}
+
+Window* Window::Front()
+{
+    const QWidget* active = QApplication::activeWindow();
+    for (Window* window : registry())
+        if (!window->IsClosed() && window->frame_ == active)
+            return window;
+    return nullptr;
+}
+
+std::vector<Window*> Window::All()
+{
+    std::vector<Window*> open;
+    for (Window* window : registry())
+        if (!window->IsClosed())
+            open.push_back(window);
+    return open;
+}
+
+} // namespace fw
+
+namespace fw::testing {
+void DestroyAllWindows()
+{
+    const std::vector<Window*> windows = registry();
+    // Detach first so that no window hears of another one going away.
+    for (Window* window : windows)
+        window->frame_->Detach();
+    for (Window* window : windows)
+        delete window;
+}
+} // namespace fw::testing

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "framework/Control.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace fw {
+class Window;
+namespace testing {
+void DestroyAllWindows();
+}
+
+class MenuBar;
+class WindowFrame;
+
+/// A window of the program: designed settings, designed controls and the window events.
+/// Left and Top are the screen position of the window's client area (menu bar included where
+/// the bar is in the window); Width and Height the size of the area that holds the controls.
+class Window : public QObject {
+    Q_OBJECT
+public:
+    enum class Type { Document, Floating, Sheet };
+
+    Window();
+    ~Window() override;
+
+    QWidget* Frame() const;
+    /// The area that holds the controls (below the menu bar where the bar is in the window).
+    QWidget* Content() const { return content_; }
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+    void SetType(Type type);
+    void SetBackgroundColor(const QColor& color);
+    void SetMenuBar(MenuBar* bar);
+    void SetResizable(bool resizable);
+    void SetTitleBarButtons(bool minimize, bool maximize);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetMinimumSize(int width, int height);
+
+    bool Visible() const;
+    void Show();
+    void Hide();
+    /// Closes the window for good: the next use of its class makes a new one.
+    void Close();
+    bool IsClosed() const { return closed_; }
+    void SetFocus();
+    bool IsActive() const;
+
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    /// The window's handler for a menu item, or nothing.
+    std::function<bool()> MenuHandler(const QString& itemName) const;
+
+    /// A designed control by name and index (-1 outside control arrays), or nullptr.
+    Control* FindControl(const QString& name, int index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+    /// Builds the window: designed settings, controls, the controls' open handlers, the
+    /// window's open handler, and shows it when it is designed visible.
+    void Construct();
+
+    /// The front window of the program, or nullptr.
+    static Window* Front();
+    /// Every window that exists and has not closed, oldest first.
+    static std::vector<Window*> All();
+
+    // Window events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Moved() {}
+    virtual void Event_Resizing() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+
+protected:
+    virtual void Layout() = 0;
+    virtual void CreateControls() = 0;
+    /// Adds a designed control in creation order; later controls are drawn in front.
+    template <class C> C* Add(std::unique_ptr<C> control)
+    {
+        C* raw = control.get();
+        adopt(std::move(control));
+        return raw;
+    }
+    bool designedVisible_ = true;
+
+private:
+    friend class WindowFrame;
+    friend void testing::DestroyAllWindows();
+    void adopt(std::unique_ptr<Control> control);
+    void frameClosed();
+    void frameActivationChanged(bool active);
+
+    WindowFrame* frame_;
+    QWidget* content_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<QString, std::function<bool()>> menuHandlers_;
+    bool closed_ = false;
+    bool resizable_ = false;
+};
+
+/// The one implicit instance of a window class: made on first use, made afresh on the next
+/// use after it closed.
+template <class T> class SingleWindow : public Window {
+public:
+    static T& instance()
+    {
+        QPointer<T>& slot = Slot();
+        if (!slot || slot->IsClosed()) {
+            slot = new T();
+            slot->Construct();
+        }
+        return *slot;
+    }
+    static bool exists()
+    {
+        QPointer<T>& slot = Slot();
+        return slot && !slot->IsClosed();
+    }
+
+private:
+    static QPointer<T>& Slot()
+    {
+        static QPointer<T> slot;
+        return slot;
+    }
+};
+
+} // namespace fw
+
+namespace fw::testing {
+/// Deletes every window at once without running any handler (between tests).
+void DestroyAllWindows();
+} // namespace fw::testing
