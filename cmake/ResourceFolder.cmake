@@ -1,0 +1,31 @@
+# Fills the resource folder (share/zorvo) with the files the program opens by name at run time,
+# and installs the desktop entry and the icon.
+
+add_executable(zorvo_render_picture ${CMAKE_SOURCE_DIR}/tools/render_picture.cpp)
+target_link_libraries(zorvo_render_picture PRIVATE Qt6::Gui Qt6::Svg)
+# A build tool: keep it out of bin/, which mirrors what gets installed.
+set_target_properties(zorvo_render_picture PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+zorvo_warnings(zorvo_render_picture)
+
+# The pause picture file is drawn scaled into the 74 x 26 button; twice that size stays sharp on
+# a 2x screen.
+set(ZORVO_RESOURCE_BITMAPS)
+foreach(picture painKeskeytaFi painKeskeytaEn)
+  set(source ${CMAKE_SOURCE_DIR}/resources/pictures/${picture}.svg)
+  set(bitmap ${ZORVO_RESOURCE_DIR}/${picture}.bmp)
+  add_custom_command(
+    OUTPUT ${bitmap}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVO_RESOURCE_DIR}
+    COMMAND zorvo_render_picture ${source} ${bitmap} 148 52
+    DEPENDS zorvo_render_picture ${source}
+    COMMENT "Rendering ${picture}.bmp into the resource folder"
+    VERBATIM)
+  list(APPEND ZORVO_RESOURCE_BITMAPS ${bitmap})
+endforeach()
+add_custom_target(zorvo_resource_pictures ALL DEPENDS ${ZORVO_RESOURCE_BITMAPS})
+
+install(FILES ${CMAKE_SOURCE_DIR}/resources/zorvo.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/PikkuIkoni.svg
+  DESTINATION share/icons/hicolor/scalable/apps
+  RENAME zorvo.svg)
