@@ -1,4 +1,6 @@
-int main()
+#include "app/Startup.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return _Main(argc, argv);
 }

@@ -144,3 +144,14 @@ void BevelButton::RunOpen()
 }
 
 } // namespace fw
+
+namespace fw {
+
+void BevelButton::SetFontPixelSize(int pixels)
+{
+    QFont font = button_->font();
+    font.setPixelSize(pixels);
+    button_->setFont(font);
+}
+
+} // namespace fw

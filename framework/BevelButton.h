@@ -30,6 +30,8 @@ public:
     /// A fill behind the picture; none draws the window's own background.
     void SetFillColor(std::optional<QColor> color);
     void SetFontPointSize(int points);
+    /// The font size in device-independent pixels, for designs measured in pixels.
+    void SetFontPixelSize(int pixels);
 
     std::function<void(BevelButton&)> Open;
     std::function<void(BevelButton&)> Action;

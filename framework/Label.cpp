@@ -7,9 +7,29 @@ namespace fw {
 
 class LabelWidget : public QLabel {
 public:
-    explicit LabelWidget(Label& owner) : owner_(owner) {}
+    explicit LabelWidget(Label& owner) : owner_(owner), designed_(font()) {}
+
+    QFont& Designed() { return designed_; }
+
+    /// A one-line text that would not fit takes a smaller size of the font, down to 8 pixels,
+    /// so that no translation is cut off.
+    void Fit()
+    {
+        QFont font = designed_;
+        if (!wordWrap() && font.pixelSize() > 0) {
+            while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text()) > width())
+                font.setPixelSize(font.pixelSize() - 1);
+        }
+        setFont(font);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Fit();
+    }
+
     void mousePressEvent(QMouseEvent* event) override
     {
         const QPoint at = event->position().toPoint();
@@ -29,6 +49,7 @@ protected:
 
 private:
     Label& owner_;
+    QFont designed_;
     bool tracking_ = false;
 };
 
@@ -49,18 +70,18 @@ QString Label::Text() const
 void Label::SetText(const QString& text)
 {
     label_->setText(text);
+    label_->Fit();
 }
 
 bool Label::Bold() const
 {
-    return label_->font().bold();
+    return label_->Designed().bold();
 }
 
 void Label::SetBold(bool bold)
 {
-    QFont font = label_->font();
-    font.setBold(bold);
-    label_->setFont(font);
+    label_->Designed().setBold(bold);
+    label_->Fit();
 }
 
 void Label::SetTextColor(const QColor& color)
@@ -72,9 +93,8 @@ void Label::SetTextColor(const QColor& color)
 
 void Label::SetFontPointSize(int points)
 {
-    QFont font = label_->font();
-    font.setPointSize(points);
-    label_->setFont(font);
+    label_->Designed().setPointSize(points);
+    label_->Fit();
 }
 
 void Label::SetAlignment(Qt::Alignment alignment)
@@ -85,6 +105,7 @@ void Label::SetAlignment(Qt::Alignment alignment)
 void Label::SetMultiline(bool multiline)
 {
     label_->setWordWrap(multiline);
+    label_->Fit();
 }
 
 void Label::RunOpen()
@@ -96,6 +117,16 @@ void Label::RunOpen()
 QLabel* Label::LabelWidgetPtr() const
 {
     return label_;
+}
+
+} // namespace fw
+
+namespace fw {
+
+void Label::SetFontPixelSize(int pixels)
+{
+    label_->Designed().setPixelSize(pixels);
+    label_->Fit();
 }
 
 } // namespace fw

@@ -24,6 +24,8 @@ public:
     void SetBold(bool bold);
     void SetTextColor(const QColor& color);
     void SetFontPointSize(int points);
+    /// The font size in device-independent pixels, for designs measured in pixels.
+    void SetFontPixelSize(int pixels);
     void SetAlignment(Qt::Alignment alignment);
     void SetMultiline(bool multiline);
 

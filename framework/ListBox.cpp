@@ -35,7 +35,9 @@ void ListBox::SetColumnWidths(const QString& widths)
 
 void ListBox::ApplyColumnWidths()
 {
-    const QStringList parts = columnWidths_.split(QLatin1Char(','));
+    // Without any widths every column gets an even share (splitting "" would give one 0 width).
+    const QStringList parts = columnWidths_.trimmed().isEmpty() ? QStringList()
+                                                                : columnWidths_.split(QLatin1Char(','));
     const int available = view_->viewport()->width();
     double shares = 0;
     int fixed = 0;
@@ -54,7 +56,7 @@ void ListBox::ApplyColumnWidths()
                 width = shares > 0 ? int(std::max(0, available - fixed) * p.chopped(1).toDouble() / shares) : 0;
             else
                 width = std::max(0, p.toInt());
-        } else if (columnWidths_.isEmpty() || column >= parts.size()) {
+        } else {
             width = std::max(0, available - fixed) / std::max<qsizetype>(1, columnCount_ - parts.size());
         }
         view_->horizontalHeader()->resizeSection(column, width);
@@ -253,10 +255,26 @@ void ListBox::Refresh()
     view_->viewport()->repaint();
 }
 
+void ListBox::Invalidate()
+{
+    view_->viewport()->update();
+}
+
 void ListBox::RunOpen()
 {
     if (Open)
         Open(*this);
+}
+
+} // namespace fw
+
+namespace fw {
+
+void ListBox::SetFontPixelSize(int pixels)
+{
+    QFont font = view_->font();
+    font.setPixelSize(pixels);
+    view_->setFont(font);
 }
 
 } // namespace fw

@@ -54,6 +54,8 @@ public:
     void SetGridLinesHorizontal(Line line) { horizontalLines_ = line; }
     void SetDefaultRowHeight(int pixels);
     void SetFontPointSize(int points);
+    /// The font size in device-independent pixels, for designs measured in pixels.
+    void SetFontPixelSize(int pixels);
     void SetScrollBars(bool vertical, bool horizontal);
     void SetAllowResizableColumns(bool allow);
     /// The list's own colours: its background and its text (always set together).
@@ -70,6 +72,8 @@ public:
 
     void RunOpen() override;
     void Refresh() override;
+    /// Marks the whole list for redrawing at the next paint.
+    void Invalidate();
     ListBoxView* View() const { return view_; }
 
     // Used by the view and its delegate.

@@ -1,0 +1,63 @@
+#include "app/App.h"
+
+#include "app/Pictures.h"
+#include "framework/SystemInfo.h"
+#include "scorecard/tulos.h"
+
+namespace {
+App*& registered()
+{
+    static App* app = nullptr;
+    return app;
+}
+} // namespace
+
+App::App()
+{
+    registered() = this;
+}
+
+App::~App()
+{
+    if (registered() == this)
+        registered() = nullptr;
+}
+
+App& App::instance()
+{
+    return *registered();
+}
+
+bool App::exists()
+{
+    return registered() != nullptr;
+}
+
+void App::Event_Close()
+{
+    kirjoitaPreferenssit();
+}
+
+void App::Event_Open()
+{
+    luepreferenssit();
+    noppaikonit = {nop1a(), nop2a(), nop3a(), nop4a(), nop5a(), nop6a()};
+    Randomizer = std::make_unique<fw::Random>();
+}
+
+void App::Event_Deactivate()
+{
+    tulos::instance().Hide();
+}
+
+void App::Event_Activate()
+{
+    tulos::instance().Show();
+    // TODO(rename dialog): show Window2 again while ikkuna2OnAuki is true.
+}
+
+bool App::IsMacOSX() const
+{
+    const std::optional<qint64> version = fw::SystemVersion();
+    return version.value_or(0) >= 0x1000;
+}

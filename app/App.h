@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/Application.h"
+#include "framework/Picture.h"
+#include "framework/Random.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+/// The application object: the game's shared values that no control holds, the settings,
+/// and the application's events and menu commands.
+class App : public fw::Application {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+
+    /// The one application object; exists from early start-up to the end of the process.
+    static App& instance();
+    static bool exists();
+
+    // Properties. Finnish names gloss: mika palsta = which column, tuloslista = score list,
+    // pelaajanimet = player names, pelaajaluku = number of players, konepelaaja = computer player,
+    // pikalukot = quick locks (hold shortcuts), noppaikonit = die icons.
+    qint64 mikapalsta = 0;
+    QStringList tuloslista;
+    std::array<QString, 4> pelaajanimet;
+    qint64 pelaajaluku = 0;
+    bool ikkuna2OnAuki = false;
+    std::array<fw::PicturePtr, 6> noppaikonit;
+    std::array<bool, 4> konepelaaja{};
+    bool pikalukot = false;
+    qint64 dorviW1top = 0;
+    qint64 dorviW1left = 0;
+    qint64 tulosTop = 0;
+    qint64 tulosLeft = 0;
+    std::unique_ptr<fw::Random> Randomizer;
+
+    // Application events.
+    void Event_Close() override;
+    void Event_Open() override;
+    void Event_Deactivate() override;
+    void Event_Activate() override;
+    void Event_EnableMenuItems() override;
+
+    // Menu commands; each returns whether it handled the command.
+    bool _FileNew_Action();
+    bool _EditUndo_Action();
+    bool _Aputuloslista_Action();
+
+    /// New game: empty score card, first player's first roll, holds cleared.
+    void tyhjennatuloskentat();
+    /// Enters a finished game ("total TAB name CR" per player) into the high-score list.
+    void lisaaTuloslistalle(const QString& finishedGame);
+    void kirjoitaPreferenssit();
+    void luepreferenssit();
+    void lueVanhatPreferenssit();
+    /// The system-version test: a modern system, which shows bold labels.
+    bool IsMacOSX() const;
+    void Constructor() {}
+};

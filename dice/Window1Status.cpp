@@ -1,0 +1,57 @@
+#include "dice/Window1.h"
+
+#include "app/App.h"
+#include "app/Module1Texts.h"
+#include "dice/GameStateText.h"
+#include "dice/ResultAnnouncement.h"
+#include "dice/TurnPrompt.h"
+#include "scorecard/tulos.h"
+
+namespace {
+TurnPrompt::Texts promptTexts()
+{
+    return {Module1::kTekstiHeitto1(), Module1::kTekstiHeitto2(), Module1::kTekstiHeitto3(),
+            Module1::kTekstiValitsePidettavat(), Module1::kTekstiValitseMihinSijoitat()};
+}
+
+std::array<QString, 4> playerCaptions()
+{
+    tulos& card = tulos::instance();
+    std::array<QString, 4> names;
+    for (int i = 0; i < 4; ++i)
+        names[i] = card.BBpelaaja[i]->Caption();
+    return names;
+}
+} // namespace
+
+void Window1::writePrompt(const QString& text)
+{
+    naytto[0]->SetText(text);
+    naytto[1]->SetText(text);
+}
+
+void Window1::status_TextChange(fw::TextArea& area)
+{
+    const QString state = area.Text();
+    QString announcement;
+    if (GameStateText::throwCount(state) == GameStateText::kGameOver) {
+        tulos& card = tulos::instance();
+        std::array<QString, 4> totals;
+        for (int column = 1; column <= 4; ++column)
+            totals[column - 1] = card.ListBox1->Cell(17, column);
+        announcement = ResultAnnouncement::build(
+            totals, playerCaptions(),
+            {Module1::kTekstiPeliLoppui(), Module1::kTekstiVoitti(), Module1::kTekstiTasapeli(),
+             Module1::kTekstiOnnittelut()});
+        card.lisaapelitlistalle();
+    }
+    if (const std::optional<qint64> column = GameStateText::currentColumn(state))
+        App::instance().mikapalsta = *column;
+    writePrompt(TurnPrompt::line(state, promptTexts(), playerCaptions(), announcement));
+}
+
+void Window1::naytto_Open(fw::Label& label)
+{
+    label.SetBold(App::instance().IsMacOSX());
+    label.SetText(TurnPrompt::line(GameStateText::newGame(), promptTexts(), playerCaptions(), QString()));
+}

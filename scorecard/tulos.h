@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/BevelButton.h"
+#include "framework/ListBox.h"
+#include "framework/PushButton.h"
+#include "framework/Window.h"
+
+#include <array>
+
+/// The score card window (tulos = result): the score card grid with a title column and one
+/// column per player, the player buttons over the columns, and the placement of a roll.
+class tulos : public fw::SingleWindow<tulos> {
+    Q_OBJECT
+public:
+    fw::ListBox* ListBox1 = nullptr;
+    fw::BevelButton* BevelButton1 = nullptr;
+    std::array<fw::BevelButton*, 4> BBpelaaja{};
+    fw::PushButton* PushButton1 = nullptr;
+
+    /// Hint flags, one per row: the row of the current column to paint as hinted
+    /// (varitettavat pohjat = backgrounds to colour).
+    std::array<bool, 18> varitettavatpohjat{};
+    /// The window's fixed width and height (leveys = width, korkeus = height).
+    qint64 Leveys = 0;
+    qint64 Korkeus = 0;
+
+    /// Places the current roll into `row` of the current player's column (sijoita = place).
+    void sijoitatulos(qint64 row);
+    /// Recomputes the bonus, upper total and grand total of a column (laske = count).
+    void laskekentat(int column);
+    /// The rename hook: player button i and the saved name i become `name`.
+    void vaihdanimi(const QString& name, int i);
+    /// Hands the finished game to the high-score list.
+    void lisaapelitlistalle();
+
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_Moved() override;
+    void Event_Resizing() override;
+    bool Event_KeyDown(const QString& key) override;
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+
+private:
+    bool ListBox1_CellBackgroundPaint(fw::ListBox& list, fw::Graphics& g, int row, int column);
+    bool ListBox1_CellTextPaint(fw::ListBox& list, fw::Graphics& g, int row, int column, int x, int y);
+    void ListBox1_DoubleClick(fw::ListBox& list);
+    void ListBox1_Open(fw::ListBox& list);
+    void BBpelaaja_Open(fw::BevelButton& button);
+    void BBpelaaja_Action(fw::BevelButton& button);
+    void PushButton1_Action(fw::PushButton& button);
+
+    bool resizing_ = false;
+};

@@ -1,0 +1,80 @@
+#include "support/ProgramFixture.h"
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "dice/FaceCounts.h"
+#include "dice/UndoStore.h"
+#include "dice/Window1.h"
+#include "framework/FolderItem.h"
+#include "framework/Localization.h"
+#include "framework/MessageBox.h"
+#include "framework/Random.h"
+#include "framework/Screen.h"
+#include "framework/SystemInfo.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+#include "scorecard/tulos.h"
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(prefs_.isValid());
+    fw::testing::SetManualTimers(true);
+    fw::testing::RecordMessageBoxes();
+    fw::testing::RecordedMessageBoxes().clear();
+    fw::testing::SetPreferencesFolder(prefs_.path());
+    fw::testing::SetUserLanguage(QStringLiteral("en"));
+    fw::testing::SetAvailableScreenSize(QSize(1440, 875));
+    fw::testing::ClearRandomScript();
+    Module1::peruminen = {};
+    Module1::perukentat = {};
+    Module1::perulukot = {};
+    Module1::noppatulos = {};
+}
+
+void ProgramFixture::TearDown()
+{
+    fw::testing::DestroyAllWindows();
+    if (App::exists())
+        delete &App::instance();
+    fw::testing::ClearRandomScript();
+    fw::testing::SetPreferencesFolder(QString());
+    fw::testing::SetNoPreferencesFolder(false);
+    fw::testing::SetUserLanguage(QString());
+    fw::testing::SetAvailableScreenSize(QSize());
+    fw::testing::ResetSystemVersion();
+}
+
+void ProgramFixture::StartProgram()
+{
+    _EarlyStartup();
+    App::instance().Event_Open();
+    _LateStartup();
+}
+
+App& ProgramFixture::app()
+{
+    return App::instance();
+}
+
+Window1& ProgramFixture::dice()
+{
+    return Window1::instance();
+}
+
+tulos& ProgramFixture::card()
+{
+    return tulos::instance();
+}
+
+QString ProgramFixture::prefsPath() const
+{
+    return prefs_.path();
+}
+
+QStringList ProgramFixture::messages() const
+{
+    QStringList texts;
+    for (const QString& text : fw::testing::RecordedMessageBoxes())
+        texts << text;
+    return texts;
+}
