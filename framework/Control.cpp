@@ -1,5 +1,6 @@
 #include "framework/Control.h"
 
+#include <QRect>
 #include <QWidget>
 
 namespace fw {
@@ -56,6 +57,41 @@ void Control::SetWidth(int width)
 {
     if (widget_)
         widget_->resize(width, widget_->height());
+}
+
+void Control::SetLocks(bool left, bool top, bool right, bool bottom)
+{
+    locks_.left = left;
+    locks_.top = top;
+    locks_.right = right;
+    locks_.bottom = bottom;
+    if (widget_ && widget_->parentWidget()) {
+        const QWidget* area = widget_->parentWidget();
+        locks_.rightMargin = area->width() - widget_->geometry().right() - 1;
+        locks_.bottomMargin = area->height() - widget_->geometry().bottom() - 1;
+    }
+}
+
+void Control::FollowResize(const QSize& size)
+{
+    if (!widget_ || (!locks_.right && !locks_.bottom))
+        return;
+    QRect g = widget_->geometry();
+    const int right = size.width() - locks_.rightMargin - 1;
+    const int bottom = size.height() - locks_.bottomMargin - 1;
+    if (locks_.right) {
+        if (locks_.left)
+            g.setRight(right);
+        else
+            g.moveRight(right);
+    }
+    if (locks_.bottom) {
+        if (locks_.top)
+            g.setBottom(bottom);
+        else
+            g.moveBottom(bottom);
+    }
+    widget_->setGeometry(g);
 }
 
 void Control::Refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -33,6 +34,11 @@ public:
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
     void SetWidth(int width);
+    /// Which edges keep their distance to the window's edges when the window is resized.
+    void SetLocks(bool left, bool top, bool right, bool bottom);
+    /// Follows a resize of the window's content area to `size`.
+    void FollowResize(const QSize& size);
+
     /// Redraws at once.
     virtual void Refresh();
 
@@ -44,6 +50,11 @@ protected:
     void AttachWidget(QWidget* widget);
 
 private:
+    struct Locks {
+        bool left = true, top = true, right = false, bottom = false;
+        int rightMargin = 0, bottomMargin = 0;
+    };
+    Locks locks_;
     Window* owner_;
     QString name_;
     int index_;

@@ -115,6 +115,13 @@ bool FolderItem::ReplaceWith(const QByteArray& data, QString* error) const
     return true;
 }
 
+bool FolderItem::MoveTo(const FolderItem& target) const
+{
+    if (QFileInfo::exists(target.path_) && !QFile::remove(target.path_))
+        return false;
+    return QFile::rename(path_, target.path_);
+}
+
 bool FolderItem::Launch() const
 {
     if (seams().launcher)

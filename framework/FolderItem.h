@@ -31,6 +31,8 @@ public:
     /// Replaces the file with `data` all at once: a reader sees the old file or the new one,
     /// never a part. Creates the folder when it is missing. Returns false with a reason on failure.
     bool ReplaceWith(const QByteArray& data, QString* error = nullptr) const;
+    /// Renames the file to `target`, replacing a file there. Returns false when it cannot.
+    bool MoveTo(const FolderItem& target) const;
     /// Opens the document with the desktop's default application.
     bool Launch() const;
 

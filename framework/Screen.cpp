@@ -29,3 +29,20 @@ void SetAvailableScreenSize(QSize size)
     fixedSize() = size;
 }
 } // namespace fw::testing
+
+namespace fw {
+
+bool IsOnSomeScreen(const QRect& area)
+{
+    if (fixedSize().isValid())
+        return QRect(QPoint(0, 0), fixedSize()).intersects(area);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return true;
+    for (const QScreen* screen : screens)
+        if (screen->availableGeometry().intersects(area))
+            return true;
+    return false;
+}
+
+} // namespace fw

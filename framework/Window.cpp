@@ -83,6 +83,7 @@ Window::Window()
     layout->addWidget(content_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     content_->setObjectName(QStringLiteral("content"));
+    content_->installEventFilter(this);
     registry().push_back(this);
 }
 
@@ -254,6 +255,14 @@ std::function<bool()> Window::MenuHandler(const QString& itemName) const
 {
     const auto it = menuHandlers_.find(itemName);
     return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize)
+        for (const auto& control : controls_)
+            control->FollowResize(content_->size());
+    return QObject::eventFilter(watched, event);
 }
 
 Control* Window::FindControl(const QString& name, int index) const

@@ -93,6 +93,7 @@ public:
     virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void Layout() = 0;
     virtual void CreateControls() = 0;
     /// Adds a designed control in creation order; later controls are drawn in front.

@@ -1,13 +1,17 @@
 #include "app/App.h"
 
+#include "framework/Clock.h"
+#include "storage/HighScoreList.h"
+#include "storage/tuloslistaikkuna.h"
+
 void App::lisaaTuloslistalle(const QString& finishedGame)
 {
-    // TODO(high scores): insert one entry per line of the finished game.
-    (void)finishedGame;
+    const QDateTime now = fw::Now();
+    InsertFinishedGame(tuloslista, finishedGame, fw::ShortDate(now) + QLatin1Char(' ') + fw::ShortTime(now));
 }
 
 bool App::_Aputuloslista_Action()
 {
-    // TODO(high scores): show the high-score window.
+    tuloslistaikkuna::instance().Show();
     return false;
 }

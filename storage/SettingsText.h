@@ -1,0 +1,31 @@
+#pragma once
+// The text of the settings file and of the older settings file. Only the text lives here;
+// finding, reading and replacing the files is the application's job.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+/// The application's persistent values; a reader sets only what its text gives.
+struct SettingsValues {
+    qint64 pelaajaluku = 0;                 ///< pelaajaluku: number of players
+    std::array<bool, 4> konepelaaja{};      ///< konepelaaja: player i+1 is played by the computer
+    bool pikalukot = false;                 ///< pikalukot: the hold-shortcut option
+    qint64 dorviW1top = 0;                  ///< dice window top
+    qint64 dorviW1left = 0;                 ///< dice window left
+    std::array<QString, 4> pelaajanimet;    ///< pelaajanimet: player names, empty = no own name
+    QStringList tuloslista;                 ///< tuloslista: the high-score list, in list order
+
+    bool operator==(const SettingsValues&) const = default;
+};
+
+/// The whole settings file, every line ended by LF; keeps only the first 51 high-score entries.
+QString BuildSettingsText(const SettingsValues& v);
+
+/// Reads the settings file's text (CR, LF or CR LF line ends) into `v`. Values the text does
+/// not give keep what they had; entries are appended to `v.tuloslista`.
+void ReadSettingsText(const QString& fileText, SettingsValues& v);
+
+/// Reads the older settings file's text (CR line ends, no window position) into `v`.
+void ReadOlderSettingsText(const QString& fileText, SettingsValues& v);

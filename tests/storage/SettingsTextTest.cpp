@@ -1,0 +1,338 @@
+#include "storage/SettingsText.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Values that no case sets by chance, so a case shows what the reader changed and what it kept.
+SettingsValues Before()
+{
+    SettingsValues v;
+    v.pelaajaluku = 3;
+    v.konepelaaja = {true, false, true, false};
+    v.dorviW1top = 7;
+    v.dorviW1left = 8;
+    v.pelaajanimet = {QStringLiteral("w"), QStringLiteral("x"), QStringLiteral("y"),
+                      QStringLiteral("z")};
+    v.tuloslista = {QStringLiteral("300\tOld\t1.1.24 9.00")};
+    return v;
+}
+
+QString U(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const char* const kExample = "Zorvo1.2pref\t2\t0100\tlukko0\ntikkuTL|120|300\npel\nAnna\t\t\t\ntul\n";
+
+void ExpectSame(const SettingsValues& actual, const SettingsValues& expected)
+{
+    EXPECT_EQ(actual.pelaajaluku, expected.pelaajaluku);
+    EXPECT_EQ(actual.konepelaaja, expected.konepelaaja);
+    EXPECT_EQ(actual.pikalukot, expected.pikalukot);
+    EXPECT_EQ(actual.dorviW1top, expected.dorviW1top);
+    EXPECT_EQ(actual.dorviW1left, expected.dorviW1left);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(actual.pelaajanimet[i], expected.pelaajanimet[i]) << "name " << i;
+    EXPECT_EQ(actual.tuloslista, expected.tuloslista);
+}
+
+struct ReadCase {
+    const char* what;
+    const char* text;
+    std::function<void(SettingsValues&)> changes;
+};
+
+} // namespace
+
+TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
+{
+    const ReadCase cases[] = {
+        {"example file", kExample,
+         [](SettingsValues& e) {
+             e.pelaajaluku = 2;
+             e.konepelaaja = {false, true, false, false};
+             e.dorviW1top = 120;
+             e.dorviW1left = 300;
+             e.pelaajanimet = {U("Anna"), U(""), U(""), U("")};
+         }},
+        {"empty text", "", [](SettingsValues&) {}},
+        {"entries appended in file order, empty lines skipped",
+         "M\npel\n\t\t\t\ntul\n200\tA\td\n\n\n150\tB\td\n\n",
+         [](SettingsValues& e) {
+             e.pelaajanimet = {};
+             e.tuloslista << U("200\tA\td") << U("150\tB\td");
+         }},
+        {"last character is always taken for the final line end",
+         "M\npel\n\t\t\t\ntul\n200\tA\td\n150\tB\td",
+         [](SettingsValues& e) {
+             e.pelaajanimet = {};
+             e.tuloslista << U("200\tA\td") << U("150\tB\t");
+         }},
+        {"names line with two fields", "M\npel\nAnna\tBen\ntul\n",
+         [](SettingsValues& e) { e.pelaajanimet = {U("Anna"), U("Ben"), U(""), U("")}; }},
+        {"names keep blanks and non-ASCII", "M\npel\n Ådam \t\t\tÖrjan\ntul\n",
+         [](SettingsValues& e) { e.pelaajanimet = {U(" Ådam "), U(""), U(""), U("Örjan")}; }},
+        {"line 1 with the marker only", "Zorvo1.2pref\n", [](SettingsValues&) {}},
+        {"line 1 with two fields", "Zorvo1.2pref\t4\n",
+         [](SettingsValues& e) { e.pelaajaluku = 4; }},
+        {"short flags field", "Zorvo1.2pref\t1\t01\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 1;
+             e.konepelaaja = {false, true, false, false};
+         }},
+        {"flags other than 1 read as false", "Zorvo1.2pref\t1\t1x1 1\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 1;
+             e.konepelaaja = {true, false, true, false};
+         }},
+        {"fraction cut toward zero", "Z\t2.9\n", [](SettingsValues& e) { e.pelaajaluku = 2; }},
+        {"negative count", "Z\t-1\n", [](SettingsValues& e) { e.pelaajaluku = -1; }},
+        {"count without a number", "Z\tfour\n", [](SettingsValues& e) { e.pelaajaluku = 0; }},
+        {"whole text is line 1 without a line end", "Z\t4\t0001",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 4;
+             e.konepelaaja = {false, false, false, true};
+         }},
+        {"position numbers read leniently", "Z\ntikkuTL|2.9|-1x\n",
+         [](SettingsValues& e) {
+             e.dorviW1top = 2;
+             e.dorviW1left = -1;
+         }},
+        {"position without numbers", "Z\ntikkuTL|abc|\n",
+         [](SettingsValues& e) {
+             e.dorviW1top = 0;
+             e.dorviW1left = 0;
+         }},
+        {"position line with two parts ends the search", "Z\ntikkuTL|5\ntikkuTL|1|2\n",
+         [](SettingsValues&) {}},
+        {"position line with four parts", "Z\ntikkuTL|1|2|3\n",
+         [](SettingsValues& e) {
+             e.dorviW1top = 1;
+             e.dorviW1left = 2;
+         }},
+        {"keyword within a line, first such line wins", "Z\nx|tikkuTL|4|5\ntikkuTL|6|7\n",
+         [](SettingsValues& e) {
+             e.dorviW1top = 0;
+             e.dorviW1left = 4;
+         }},
+        {"hold shortcuts on", "Zorvo1.2pref\t2\t0000\tlukko1\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 2;
+             e.konepelaaja = {};
+             e.pikalukot = true;
+         }},
+        {"a fourth name lukko1 turns hold shortcuts on", "M\npel\n\t\t\tlukko1\ntul\n",
+         [](SettingsValues& e) {
+             e.pikalukot = true;
+             e.pelaajanimet = {U(""), U(""), U(""), U("lukko1")};
+         }},
+        {"lukko1 without its line end", "Z\t1\t0\tlukko1", [](SettingsValues& e) {
+             e.pelaajaluku = 1;
+             e.konepelaaja = {};
+         }},
+        {"no tul line: names kept, no entries", "Z\t2\npel\nAnna\t\t\t\n200\tA\td\n",
+         [](SettingsValues& e) { e.pelaajaluku = 2; }},
+        {"no pel line: names kept, entries read", "Z\t2\t0000\tlukko0\ntul\n200\tA\td\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 2;
+             e.konepelaaja = {};
+             e.tuloslista << U("200\tA\td");
+         }},
+        {"tul right after pel gives four empty names", "Z\npel\ntul\n200\tA\td\n",
+         [](SettingsValues& e) {
+             e.pelaajanimet = {};
+             e.tuloslista << U("200\tA\td");
+         }},
+        {"tul before pel: empty names, every later line an entry",
+         "Z\ntul\n200\tA\td\npel\nAnna\t\t\t\n",
+         [](SettingsValues& e) {
+             e.pelaajanimet = {};
+             e.tuloslista << U("200\tA\td") << U("pel") << U("Anna\t\t\t");
+         }},
+        {"keywords count only as whole lines", "Z\npeli\nAnna\t\t\t\ntulos\n200\tA\td\n",
+         [](SettingsValues&) {}},
+        {"keywords are case sensitive", "Z\nPEL\nAnna\t\t\t\nTUL\n200\tA\td\n",
+         [](SettingsValues&) {}},
+        {"tul as the last line without its line end", "Z\npel\nAnna\t\t\t\ntul",
+         [](SettingsValues&) {}},
+        {"CR LF line ends: each pair is two line ends",
+         "Z\t2\r\ntikkuTL|1|2\r\npel\r\nAnna\t\t\t\r\ntul\r\n200\tA\td\r\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 2;
+             e.dorviW1top = 1;
+             e.dorviW1left = 2;
+             e.pelaajanimet = {U("\nAnna"), U(""), U(""), U("\n")};
+             e.tuloslista << U("200\tA\td");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsValues expected = Before();
+        c.changes(expected);
+        SettingsValues actual = Before();
+        ReadSettingsText(U(c.text), actual);
+        ExpectSame(actual, expected);
+    }
+}
+
+TEST(SettingsText, ReaderNeverTurnsHoldShortcutsOff)
+{
+    SettingsValues v;
+    v.pikalukot = true;
+    ReadSettingsText(U(kExample), v);
+    EXPECT_TRUE(v.pikalukot);
+}
+
+TEST(SettingsText, CrFileReadsLikeLfFile)
+{
+    const char* const texts[] = {
+        kExample,
+        "Zorvo1.2pref\t4\t1111\tlukko1\ntikkuTL|-5|9\npel\nA\tB\tC\tD\ntul\n1\tA\td\n\n2\tB\td\n",
+        "Z\ntul\nE\npel\nN\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        SettingsValues fromLf = Before();
+        ReadSettingsText(U(text), fromLf);
+        SettingsValues fromCr = Before();
+        ReadSettingsText(U(text).replace(QLatin1Char('\n'), QLatin1Char('\r')), fromCr);
+        ExpectSame(fromCr, fromLf);
+    }
+}
+
+TEST(SettingsText, WriterWritesTheExampleFile)
+{
+    SettingsValues v;
+    v.pelaajaluku = 2;
+    v.konepelaaja = {false, true, false, false};
+    v.dorviW1top = 120;
+    v.dorviW1left = 300;
+    v.pelaajanimet[0] = U("Anna");
+    EXPECT_EQ(BuildSettingsText(v), U(kExample));
+
+    v.pikalukot = true;
+    v.konepelaaja = {true, true, true, true};
+    v.pelaajaluku = -1;
+    v.dorviW1top = -20;
+    v.dorviW1left = 0;
+    v.tuloslista = {U("330\tAnna\t1.2.24 10.00"), U("x")};
+    EXPECT_EQ(BuildSettingsText(v),
+              U("Zorvo1.2pref\t-1\t1111\tlukko1\ntikkuTL|-20|0\npel\nAnna\t\t\t\ntul\n"
+                "330\tAnna\t1.2.24 10.00\nx\n"));
+}
+
+TEST(SettingsText, RoundTripGivesTheSameValues)
+{
+    SettingsValues v;
+    v.pelaajaluku = 4;
+    v.konepelaaja = {false, true, true, false};
+    v.pikalukot = true;
+    v.dorviW1top = -3;
+    v.dorviW1left = 1900;
+    v.pelaajanimet = {U("Anna"), U(""), U("Ö ß 漢字 😀"), U("pel")};
+    v.tuloslista = {U("374\tAnna\t1.2.24 10.00"), U("200\t\t1.2.24 10.00"), U("tul"),
+                    U("150\tÖ ß 漢字 😀\t3.4.24 23.59")};
+    SettingsValues read;
+    ReadSettingsText(BuildSettingsText(v), read);
+    ExpectSame(read, v);
+}
+
+TEST(SettingsText, FileKeepsFiftyOneEntriesButReadsThemAll)
+{
+    SettingsValues v;
+    for (int i = 0; i < 60; ++i)
+        v.tuloslista << QStringLiteral("%1\tP%1\td").arg(i);
+    const QString text = BuildSettingsText(v);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 5 + 51);
+    SettingsValues read;
+    ReadSettingsText(text, read);
+    EXPECT_EQ(read.tuloslista, v.tuloslista.mid(0, 51));
+
+    QString sixty = U("M\npel\n\t\t\t\ntul\n") + v.tuloslista.join(QLatin1Char('\n')) + U("\n");
+    SettingsValues all;
+    ReadSettingsText(sixty, all);
+    EXPECT_EQ(all.tuloslista, v.tuloslista);
+}
+
+TEST(SettingsText, EmptyListEndsTheFileWithTheTulLine)
+{
+    const QString text = BuildSettingsText(SettingsValues{});
+    EXPECT_TRUE(text.endsWith(U("\ntul\n")));
+    SettingsValues read = Before();
+    ReadSettingsText(text, read);
+    EXPECT_EQ(read.tuloslista, Before().tuloslista);
+}
+
+TEST(SettingsText, LineBreakingCharactersCannotCorruptTheFile)
+{
+    SettingsValues v;
+    v.pelaajanimet = {U("A\tB"), U("C\nD"), U("E\rF"), U("G\r\n")};
+    v.tuloslista = {U("300\tX\ny\tz"), U("200\tW\r\tq"), U("\n"), U("100\tV\td")};
+    SettingsValues read;
+    ReadSettingsText(BuildSettingsText(v), read);
+    EXPECT_EQ(read.pelaajanimet, (std::array<QString, 4>{U("A B"), U("C D"), U("E F"), U("G  ")}));
+    EXPECT_EQ(read.tuloslista,
+              (QStringList{U("300\tX y\tz"), U("200\tW \tq"), U(" "), U("100\tV\td")}));
+
+    // A name that would otherwise look like the shortcut field does not turn the option on.
+    SettingsValues sneaky;
+    sneaky.pelaajanimet[3] = U("x\tlukko1");
+    SettingsValues again;
+    ReadSettingsText(BuildSettingsText(sneaky), again);
+    EXPECT_FALSE(again.pikalukot);
+    EXPECT_EQ(again.pelaajanimet[3], U("x lukko1"));
+}
+
+TEST(SettingsText, OlderFileHasCrLineEndsAndNoPosition)
+{
+    const QString older = U("Zorvo1.2pref\t3\t0011\tlukko1\rtikkuTL|5|6\rjunk\rpel\rA\tB\tC\tD\r"
+                            "tul\r1\tA\td\r\r2\tB\td\r");
+    SettingsValues v = Before();
+    ReadOlderSettingsText(older, v);
+    SettingsValues expected = Before();
+    expected.pelaajaluku = 3;
+    expected.konepelaaja = {false, false, true, true};
+    expected.pikalukot = true;
+    expected.pelaajanimet = {U("A"), U("B"), U("C"), U("D")};
+    expected.tuloslista << U("1\tA\td") << U("2\tB\td");
+    ExpectSame(v, expected);
+
+    // LF is no line end in the older file: the whole text is line 1 and no keyword line exists.
+    SettingsValues lf = Before();
+    ReadOlderSettingsText(QString(older).replace(QLatin1Char('\r'), QLatin1Char('\n')), lf);
+    expected = Before();
+    expected.pelaajaluku = 3;
+    expected.konepelaaja = {false, false, true, true};
+    ExpectSame(lf, expected);
+}
+
+TEST(SettingsText, LargeInputsReadInLinearTime)
+{
+    QElapsedTimer clock;
+    clock.start();
+
+    QString manyEntries = U("M\npel\nA\t\t\t\ntul\n");
+    for (int i = 0; i < 40000; ++i)
+        manyEntries += QStringLiteral("%1\tP\td\n").arg(i);
+    SettingsValues v;
+    ReadSettingsText(manyEntries, v);
+    ASSERT_EQ(v.tuloslista.size(), 40000);
+    EXPECT_EQ(v.tuloslista.last(), U("39999\tP\td"));
+    EXPECT_EQ(BuildSettingsText(v).count(QLatin1Char('\n')), 5 + 51);
+
+    const QString noLineEnd(4'000'000, QLatin1Char('|'));
+    const QString manyKeywords = U("\npel\n").repeated(200'000) + U("tikkuTL|").repeated(200'000);
+    const QString manyTabs = U("Z\npel\n") + QString(2'000'000, QLatin1Char('\t')) + U("\ntul\n");
+    for (const QString& text : {noLineEnd, manyKeywords, manyTabs}) {
+        SettingsValues w;
+        ReadSettingsText(text, w);
+        ReadOlderSettingsText(text, w);
+    }
+    // Generous: a quadratic reader needs minutes here.
+    EXPECT_LT(clock.elapsed(), 10'000);
+}
