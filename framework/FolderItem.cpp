@@ -106,7 +106,10 @@ bool FolderItem::ReplaceWith(const QByteArray& data, QString* error) const
         return false;
     }
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    // Unbuffered, so that a short write (a full disk) is seen here: with Qt's buffering the
+    // failure would surface only in commit, which reports success all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size()
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -12,6 +12,8 @@ void App::lisaaTuloslistalle(const QString& finishedGame)
 
 bool App::_Aputuloslista_Action()
 {
-    tuloslistaikkuna::instance().Show();
+    tuloslistaikkuna& window = tuloslistaikkuna::instance();
+    window.Show();
+    window.SetFocus();
     return false;
 }

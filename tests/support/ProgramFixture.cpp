@@ -31,11 +31,17 @@ void ProgramFixture::SetUp()
     Module1::noppatulos = {};
 }
 
-void ProgramFixture::TearDown()
+void ProgramFixture::TearDownProgram()
 {
     fw::testing::DestroyAllWindows();
     if (App::exists())
         delete &App::instance();
+    Module1::peruminen = {};
+}
+
+void ProgramFixture::TearDown()
+{
+    TearDownProgram();
     fw::testing::ClearRandomScript();
     fw::testing::SetPreferencesFolder(QString());
     fw::testing::SetNoPreferencesFolder(false);

@@ -18,6 +18,8 @@ protected:
 
     /// Early start-up, the application's open event and the dice window, as the program does.
     void StartProgram();
+    /// Forgets the running program (windows and application object), keeping the seams.
+    void TearDownProgram();
     App& app();
     Window1& dice();
     tulos& card();
