@@ -64,12 +64,16 @@ Label::Label(Window* owner, const QString& name, int index)
 
 QString Label::Text() const
 {
-    return label_->text();
+    return text_;
 }
 
 void Label::SetText(const QString& text)
 {
-    label_->setText(text);
+    text_ = text;
+    // A CR starts a new line, as in the program's own texts.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label_->setText(shown);
     label_->Fit();
 }
 

@@ -38,6 +38,7 @@ public:
 
 private:
     LabelWidget* label_;
+    QString text_;
 };
 
 } // namespace fw

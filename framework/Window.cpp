@@ -170,11 +170,17 @@ void Window::SetTop(int top)
     frame_->setGeometry(g);
 }
 
+int Window::menuBarHeight() const
+{
+    const QWidget* bar = frame_->layout()->menuBar();
+    return bar ? bar->sizeHint().height() : 0;
+}
+
 void Window::SetWidth(int width)
 {
     if (resizable_) {
-        frame_->resize(width, frame_->height());
         content_->resize(width, content_->height());
+        frame_->resize(width, menuBarHeight() + content_->height());
     } else {
         content_->setFixedWidth(width);
     }
@@ -183,8 +189,8 @@ void Window::SetWidth(int width)
 void Window::SetHeight(int height)
 {
     if (resizable_) {
-        frame_->resize(frame_->width(), frame_->height() - content_->height() + height);
         content_->resize(content_->width(), height);
+        frame_->resize(content_->width(), menuBarHeight() + height);
     } else {
         content_->setFixedHeight(height);
     }

@@ -109,6 +109,7 @@ private:
     friend class WindowFrame;
     friend void testing::DestroyAllWindows();
     void adopt(std::unique_ptr<Control> control);
+    int menuBarHeight() const;
     void frameClosed();
     void frameActivationChanged(bool active);
 
