@@ -32,7 +32,9 @@ MenuItem::~MenuItem() = default;
 
 QString MenuItem::Text() const
 {
-    return action_->text();
+    // The action holds the text with every "&" doubled by SetText.
+    QString text = action_->text();
+    return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 void MenuItem::SetText(const QString& text)

@@ -1,0 +1,192 @@
+#include "HostWindow.h"
+#include "Printers.h"
+
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "framework/PopupMenu.h"
+#include "framework/TextArea.h"
+#include "framework/TextField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace fw;
+using fwtest::HostWindow;
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void TearDown() override { fw::testing::DestroyAllWindows(); }
+
+    HostWindow* window = HostWindow::Create();
+    std::vector<std::string> log;
+};
+
+TEST_F(Controls, TextWrittenFromCodeRunsTheChangeHandlerBeforeTheWriteReturns)
+{
+    // The game-state observer pattern: one text's handler writes another text, whose handler has
+    // to have run before the outer handler goes on.
+    auto& state = window->Put<TextArea>("status");
+    auto& field = window->Put<TextField>("name");
+    state.TextChange = [&](TextArea& area) {
+        log.push_back("state:" + area.Text().toStdString());
+        field.SetText(area.Text() + "!");
+        log.push_back("state done");
+    };
+    field.TextChange = [&](TextField& f) { log.push_back("field:" + f.Text().toStdString()); };
+
+    state.SetText("ab");
+    EXPECT_EQ(log, (std::vector<std::string>{"state:ab", "field:ab!", "state done"}));
+    EXPECT_EQ(field.Text(), QStringLiteral("ab!"));
+}
+
+TEST_F(Controls, EveryTextAreaWriteRunsItsHandlerOnceAlsoForTheSameText)
+{
+    auto& area = window->Put<TextArea>("status");
+    std::vector<QString> seen;
+    area.TextChange = [&](TextArea& a) { seen.push_back(a.Text()); };
+    for (const QString& text : {QStringLiteral("x"), QStringLiteral("x"), QString(), QString()})
+        area.SetText(text);
+    EXPECT_EQ(seen, (std::vector<QString>{"x", "x", "", ""}));
+}
+
+TEST_F(Controls, TypingIntoATextFieldRunsItsHandler)
+{
+    auto& field = window->Put<TextField>("name");
+    int runs = 0;
+    field.TextChange = [&](TextField&) { ++runs; };
+    window->Show();
+    QTest::keyClicks(field.Edit(), "Jo");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(field.Text(), QStringLiteral("Jo"));
+}
+
+TEST_F(Controls, CheckBoxValueFromCodeRunsTheActionOncePerChange)
+{
+    auto& box = window->Put<CheckBox>("lock");
+    std::vector<bool> seen;
+    box.Action = [&](CheckBox& b) { seen.push_back(b.Value()); };
+    const struct { bool set; std::vector<bool> after; } steps[] = {
+        {false, {}}, {true, {true}}, {true, {true}}, {false, {true, false}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.set);
+        box.SetValue(step.set);
+        EXPECT_EQ(box.Value(), step.set);
+        EXPECT_EQ(seen, step.after);
+    }
+}
+
+TEST_F(Controls, ClickingTheShownCheckBoxRunsTheAction)
+{
+    auto& box = window->Put<CheckBox>("lock");
+    box.SetCaption("Hold");
+    box.SetBounds(10, 10, 120, 24);
+    std::vector<bool> seen;
+    box.Action = [&](CheckBox& b) { seen.push_back(b.Value()); };
+    window->Show();
+    ASSERT_TRUE(box.Box()->isVisible());
+
+    QStyleOptionButton option;
+    option.initFrom(box.Box());
+    option.text = box.Box()->text();
+    const QRect clickable = box.Box()->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box.Box());
+    QTest::mouseClick(box.Box(), Qt::LeftButton, {}, clickable.center());
+    QTest::mouseClick(box.Box(), Qt::LeftButton, {}, clickable.center());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Controls, PopupMenuRowsFromCodeAndFromTheUser)
+{
+    auto& menu = window->Put<PopupMenu>("players");
+    std::vector<int> seen;
+    menu.Change = [&](PopupMenu& m) { seen.push_back(m.ListIndex()); };
+
+    menu.AddRows({"1", "2", "3"});
+    EXPECT_EQ(menu.RowCount(), 3);
+    EXPECT_EQ(menu.ListIndex(), -1);
+    EXPECT_EQ(menu.Text(), QString());
+    EXPECT_TRUE(seen.empty());
+
+    menu.SetListIndex(1);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(menu.Text(), QStringLiteral("2"));
+
+    // More rows keep the selection and run nothing.
+    menu.AddRows({"4"});
+    EXPECT_EQ(menu.ListIndex(), 1);
+    EXPECT_EQ(seen, std::vector<int>{1});
+
+    window->Show();
+    QTest::keyClick(menu.Combo(), Qt::Key_Down);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(menu.Text(), QStringLiteral("3"));
+}
+
+TEST_F(Controls, LabelMouseUpOnlyAfterAMouseDownThatReturnedTrue)
+{
+    const struct { const char* name; bool hasDown; bool downAnswer; int ups; } cases[] = {
+        {"down returns true", true, true, 1},
+        {"down returns false", true, false, 0},
+        {"no down handler", false, false, 0},
+    };
+    window->Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& label = window->Put<Label>(QString::fromLatin1(c.name));
+        label.SetText("Ones");
+        label.SetBounds(10, 40, 100, 20);
+        label.SetVisible(true);
+        int downs = 0;
+        std::vector<QPoint> ups;
+        if (c.hasDown)
+            label.MouseDown = [&](Label&, int, int) { ++downs; return c.downAnswer; };
+        label.MouseUp = [&](Label&, int x, int y) { ups.emplace_back(x, y); };
+
+        QTest::mousePress(label.LabelWidgetPtr(), Qt::LeftButton, {}, QPoint(5, 6));
+        QTest::mouseRelease(label.LabelWidgetPtr(), Qt::LeftButton, {}, QPoint(7, 8));
+        EXPECT_EQ(downs, c.hasDown ? 1 : 0);
+        ASSERT_EQ(static_cast<int>(ups.size()), c.ups);
+        if (c.ups) {
+            EXPECT_EQ(ups.front(), QPoint(7, 8));
+        }
+
+        // A release without a new press is no mouse-up.
+        QTest::mouseRelease(label.LabelWidgetPtr(), Qt::LeftButton, {}, QPoint(7, 8));
+        EXPECT_EQ(static_cast<int>(ups.size()), c.ups);
+        label.MouseDown = nullptr;
+        label.MouseUp = nullptr;
+    }
+}
+
+TEST_F(Controls, ControlArrayMembersShareOneHandlerAndKnowTheirIndex)
+{
+    std::vector<int> seen;
+    const auto handler = [&](CheckBox& member) { seen.push_back(member.Index()); };
+    for (int i = 0; i < 3; ++i)
+        window->Put<CheckBox>("lock", i).Action = handler;
+    auto& single = window->Put<Label>("status");
+
+    static_cast<CheckBox*>(window->FindControl("lock", 2))->SetValue(true);
+    static_cast<CheckBox*>(window->FindControl("lock", 0))->SetValue(true);
+    EXPECT_EQ(seen, (std::vector<int>{2, 0}));
+
+    EXPECT_EQ(window->FindControl("lock"), nullptr);
+    EXPECT_EQ(window->FindControl("lock", 1)->Widget()->objectName(), QStringLiteral("lock_1"));
+    EXPECT_EQ(window->Frame()->findChild<QCheckBox*>("lock_2"), window->FindControl("lock", 2)->Widget());
+    EXPECT_EQ(single.Index(), -1);
+    EXPECT_EQ(single.Widget()->objectName(), QStringLiteral("status"));
+}
+
+} // namespace

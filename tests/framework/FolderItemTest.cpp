@@ -1,0 +1,172 @@
+#include "Printers.h"
+
+#include "framework/FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(data), data.size());
+}
+
+class FolderItems : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override
+    {
+        fw::testing::SetPreferencesFolder({});
+        fw::testing::SetNoPreferencesFolder(false);
+        fw::testing::SetResourceFolder({});
+        fw::testing::SetDocumentLauncher(nullptr);
+    }
+
+    QStringList entries(const QString& path) const
+    {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+    FolderItem folder{dir.path()};
+};
+
+TEST_F(FolderItems, ChildIsOnlyAPlainNameInsideTheFolder)
+{
+    for (const char* bad : {"", ".", "..", "a/b", "../x", "a\\b"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(folder.Child(QString::fromLatin1(bad)).has_value());
+    }
+    const auto child = folder.Child("Zorvo Preferences");
+    ASSERT_TRUE(child.has_value());
+    EXPECT_EQ(child->NativePath(), dir.filePath("Zorvo Preferences"));
+    EXPECT_EQ(child->Name(), QStringLiteral("Zorvo Preferences"));
+    EXPECT_FALSE(child->Exists());
+}
+
+TEST_F(FolderItems, ReplaceWithPutsTheWholeNewContentAndLeavesNothingElse)
+{
+    const FolderItem file = *folder.Child("settings");
+    writeFile(file.NativePath(), "old contents that are longer");
+
+    QString error;
+    ASSERT_TRUE(file.ReplaceWith("new", &error)) << error.toStdString();
+    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("new"));
+    EXPECT_EQ(entries(dir.path()), QStringList{"settings"});
+    EXPECT_EQ(file.Length(), 3);
+}
+
+TEST_F(FolderItems, ReplaceWithCreatesAMissingFolder)
+{
+    const FolderItem file(dir.filePath("Zorvo/deeper/settings"));
+    ASSERT_TRUE(file.ReplaceWith("data"));
+    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("data"));
+    EXPECT_TRUE(FolderItem(dir.filePath("Zorvo")).IsFolder());
+}
+
+TEST_F(FolderItems, ReplaceWithFailsWithAReasonWhereNothingCanBeWritten)
+{
+    writeFile(dir.filePath("plain"), "keep");
+    QDir(dir.path()).mkdir("taken");
+    const struct { const char* name; QString path; } cases[] = {
+        {"under a regular file", dir.filePath("plain/settings")},
+        {"a folder in the way", dir.filePath("taken")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(FolderItem(c.path).ReplaceWith("data", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(FolderItem(c.path).ReplaceWith("data"));  // no reason asked for: no crash
+    }
+    EXPECT_EQ(contentsOf(dir.filePath("plain")), QByteArray("keep"));
+    EXPECT_TRUE(entries(dir.filePath("taken")).isEmpty());
+    EXPECT_EQ(entries(dir.path()), (QStringList{"plain", "taken"}));
+}
+
+TEST_F(FolderItems, ReadAllRefusesMissingAndOversizedFiles)
+{
+    writeFile(dir.filePath("ten"), "0123456789");
+    writeFile(dir.filePath("empty"), "");
+    const struct { const char* name; qint64 maxBytes; std::optional<QByteArray> expected; } cases[] = {
+        {"ten", 10, QByteArray("0123456789")},
+        {"ten", 100, QByteArray("0123456789")},
+        {"ten", 9, std::nullopt},
+        {"empty", 0, QByteArray()},
+        {"missing", 100, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " max " << c.maxBytes);
+        EXPECT_EQ(folder.Child(c.name)->ReadAll(c.maxBytes), c.expected);
+    }
+    EXPECT_EQ(folder.ReadAll(100), std::nullopt);
+}
+
+TEST_F(FolderItems, LaunchGoesToTheDocumentLauncher)
+{
+    std::vector<QString> launched;
+    bool answer = true;
+    fw::testing::SetDocumentLauncher([&](const QString& path) {
+        launched.push_back(path);
+        return answer;
+    });
+    const FolderItem help = *folder.Child("help.pdf");
+    EXPECT_TRUE(help.Launch());
+    answer = false;
+    EXPECT_FALSE(help.Launch());
+    EXPECT_EQ(launched, (std::vector<QString>{help.NativePath(), help.NativePath()}));
+}
+
+TEST_F(FolderItems, PreferencesFolderSeams)
+{
+    fw::testing::SetPreferencesFolder(dir.path());
+    ASSERT_TRUE(FolderItem::PreferencesFolder().has_value());
+    EXPECT_EQ(FolderItem::PreferencesFolder()->NativePath(), dir.path());
+
+    fw::testing::SetNoPreferencesFolder(true);
+    EXPECT_FALSE(FolderItem::PreferencesFolder().has_value());
+    fw::testing::SetNoPreferencesFolder(false);
+
+    // Without the seam the desktop's configuration folder counts.
+    fw::testing::SetPreferencesFolder({});
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool hadValue = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    const auto real = FolderItem::PreferencesFolder();
+    if (hadValue)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(real.has_value());
+    EXPECT_EQ(real->NativePath(), dir.path());
+}
+
+TEST_F(FolderItems, ResourceFolderSeam)
+{
+    QDir(dir.path()).mkdir("share");
+    fw::testing::SetResourceFolder(dir.filePath("share"));
+    ASSERT_TRUE(FolderItem::ResourceFolder().has_value());
+    EXPECT_EQ(FolderItem::ResourceFolder()->NativePath(), dir.filePath("share"));
+    EXPECT_TRUE(FolderItem::ResourceFolder()->IsFolder());
+
+    fw::testing::SetResourceFolder(dir.filePath("missing"));
+    EXPECT_FALSE(FolderItem::ResourceFolder().has_value());
+}
+
+} // namespace

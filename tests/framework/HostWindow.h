@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/Timer.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+namespace fwtest {
+
+/// A window that a test fills with controls after it is built. It starts hidden so that each
+/// test decides whether the user can see it.
+class HostWindow : public fw::Window {
+public:
+    static HostWindow* Create()
+    {
+        auto* window = new HostWindow;
+        window->Construct();
+        return window;
+    }
+
+    template <class C> C& Put(const QString& name, int index = -1)
+    {
+        return *Add(std::make_unique<C>(this, name, index));
+    }
+    fw::Timer& PutTimer(const QString& name) { return *Add(std::make_unique<fw::Timer>(this, name)); }
+
+protected:
+    HostWindow() { designedVisible_ = false; }
+    void Layout() override
+    {
+        SetWidth(460);
+        SetHeight(320);
+    }
+    void CreateControls() override {}
+};
+
+/// Shows the window and brings it to the front as a click on it would. The offscreen platform
+/// reports activation through its event queue, so the queue is drained (never slept on).
+inline bool BringToFront(fw::Window& window)
+{
+    window.Show();
+    window.Frame()->activateWindow();
+    for (int pass = 0; pass < 20 && QApplication::activeWindow() != window.Frame(); ++pass)
+        QCoreApplication::processEvents();
+    return QApplication::activeWindow() == window.Frame();
+}
+
+} // namespace fwtest

@@ -1,0 +1,168 @@
+#include "Printers.h"
+
+#include "framework/CheckBox.h"
+#include "framework/Keyboard.h"
+#include "framework/PopupMenu.h"
+#include "framework/TextArea.h"
+#include "framework/Window.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+std::vector<std::string>& eventLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+/// A small designed window: a text area, a check box and a popup menu, each with handlers.
+class GameWindow : public SingleWindow<GameWindow> {
+public:
+    GameWindow() { ++made; }
+    static inline int made = 0;
+
+    void Event_Open() override { eventLog().push_back("window open"); }
+    void Event_Close() override { eventLog().push_back("window close"); }
+
+protected:
+    void Layout() override
+    {
+        SetTitle("Zorvo");
+        SetWidth(300);
+        SetHeight(200);
+    }
+    void CreateControls() override
+    {
+        auto* state = Add(std::make_unique<TextArea>(this, "status"));
+        state->Open = [](TextArea& t) {
+            // Every control exists before the first open handler runs.
+            const bool lastExists = t.Owner()->FindControl("players") != nullptr;
+            eventLog().push_back(lastExists ? "status open" : "status open too early");
+        };
+        state->TextChange = [](TextArea&) { eventLog().push_back("status change"); };
+
+        auto* lock = Add(std::make_unique<CheckBox>(this, "lock"));
+        lock->Open = [](CheckBox&) { eventLog().push_back("lock open"); };
+        lock->Action = [](CheckBox&) { eventLog().push_back("lock action"); };
+
+        auto* players = Add(std::make_unique<PopupMenu>(this, "players"));
+        players->Change = [](PopupMenu&) { eventLog().push_back("players change"); };
+        players->AddRows({"1", "2", "3", "4"});
+        players->Open = [](PopupMenu&) { eventLog().push_back("players open"); };
+    }
+};
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override { eventLog().clear(); }
+    void TearDown() override { fw::testing::DestroyAllWindows(); }
+};
+
+TEST_F(Windows, FirstUseBuildsTheWindowRunningOnlyTheOpenHandlersInOrder)
+{
+    EXPECT_FALSE(GameWindow::exists());
+    const int before = GameWindow::made;
+
+    GameWindow& window = GameWindow::instance();
+    EXPECT_TRUE(GameWindow::exists());
+    EXPECT_EQ(GameWindow::made, before + 1);
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"status open", "lock open", "players open",
+                                                    "window open"}));
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Title(), QStringLiteral("Zorvo"));
+
+    // Later uses reach the same window.
+    EXPECT_EQ(&GameWindow::instance(), &window);
+    EXPECT_EQ(GameWindow::made, before + 1);
+}
+
+TEST_F(Windows, AClosedWindowIsBuiltAfreshOnItsNextUse)
+{
+    GameWindow::instance();
+    const int before = GameWindow::made;
+    eventLog().clear();
+
+    GameWindow::instance().Close();
+    EXPECT_FALSE(GameWindow::exists());
+    EXPECT_EQ(eventLog(), std::vector<std::string>{"window close"});
+    EXPECT_TRUE(Window::All().empty());
+
+    eventLog().clear();
+    GameWindow& again = GameWindow::instance();
+    EXPECT_EQ(GameWindow::made, before + 1);
+    EXPECT_TRUE(GameWindow::exists());
+    EXPECT_FALSE(again.IsClosed());
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"status open", "lock open", "players open",
+                                                    "window open"}));
+}
+
+TEST_F(Windows, CloseRunsTheCloseHandlerOnceAlsoForAHiddenWindow)
+{
+    GameWindow& window = GameWindow::instance();
+    window.Hide();
+    eventLog().clear();
+    window.Close();
+    window.Close();
+    EXPECT_EQ(eventLog(), std::vector<std::string>{"window close"});
+    EXPECT_FALSE(GameWindow::exists());
+}
+
+TEST_F(Windows, DestroyingAllWindowsRunsNoHandler)
+{
+    GameWindow::instance();
+    eventLog().clear();
+    fw::testing::DestroyAllWindows();
+    EXPECT_TRUE(eventLog().empty());
+    EXPECT_FALSE(GameWindow::exists());
+    EXPECT_TRUE(Window::All().empty());
+}
+
+/// Reads keys as the score card does: the key's text and whether the command key is down.
+class KeyWindow : public SingleWindow<KeyWindow> {
+public:
+    bool Event_KeyDown(const QString& key) override
+    {
+        keys.emplace_back(key.toStdString(), Keyboard::CommandKeyDown());
+        return false;
+    }
+    std::vector<std::pair<std::string, bool>> keys;
+
+protected:
+    void Layout() override
+    {
+        SetWidth(100);
+        SetHeight(100);
+    }
+    void CreateControls() override {}
+};
+
+TEST_F(Windows, KeyDownSeesTheDigitAndTheCommandKeyOfTheEvent)
+{
+    KeyWindow& window = KeyWindow::instance();
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; std::pair<std::string, bool> seen; } cases[] = {
+        {Qt::Key_1, Qt::ControlModifier, {"1", true}},
+        {Qt::Key_5, Qt::ControlModifier, {"5", true}},
+        {Qt::Key_0, Qt::NoModifier, {"0", false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seen.first);
+        window.keys.clear();
+        QTest::keyClick(window.Frame(), c.key, c.modifiers);
+        ASSERT_FALSE(window.keys.empty());
+        EXPECT_EQ(window.keys.back(), c.seen);
+    }
+    // Outside a key event the command key is read from the keyboard itself.
+    EXPECT_FALSE(Keyboard::CommandKeyDown());
+}
+
+} // namespace
