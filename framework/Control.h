@@ -25,7 +25,7 @@ public:
     QWidget* Widget() const { return widget_; }
 
     bool Visible() const;
-    void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     int Left() const;

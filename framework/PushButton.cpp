@@ -29,27 +29,30 @@ void PushButton::SetDefault(bool isDefault)
 {
     button_->setDefault(isDefault);
     button_->setAutoDefault(isDefault);
-    if (isDefault) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Return), button_);
-        auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), button_);
-        for (QShortcut* s : {shortcut, enter})
-            QObject::connect(s, &QShortcut::activated, button_, [this] {
-                if (button_->isVisible() && button_->isEnabled())
-                    button_->animateClick();
-            });
-    }
+    if (isDefault && defaultKeys_.empty())
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            defaultKeys_.push_back(clickOn(key));
+    for (QShortcut* shortcut : defaultKeys_)
+        shortcut->setEnabled(isDefault);
 }
 
 void PushButton::SetCancel(bool isCancel)
 {
-    if (isCancel && !cancel_) {
-        cancel_ = true;
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), button_);
-        QObject::connect(shortcut, &QShortcut::activated, button_, [this] {
-            if (button_->isVisible() && button_->isEnabled())
-                button_->animateClick();
-        });
-    }
+    if (isCancel && !cancelKey_)
+        cancelKey_ = clickOn(Qt::Key_Escape);
+    if (cancelKey_)
+        cancelKey_->setEnabled(isCancel);
+}
+
+QShortcut* PushButton::clickOn(Qt::Key key)
+{
+    // The shortcut acts in whichever window the button is in when the key is pressed.
+    auto* shortcut = new QShortcut(QKeySequence(key), button_);
+    QObject::connect(shortcut, &QShortcut::activated, button_, [this] {
+        if (button_->isVisible() && button_->isEnabled())
+            button_->animateClick();
+    });
+    return shortcut;
 }
 
 void PushButton::Push()

@@ -2,9 +2,13 @@
 
 #include "framework/Control.h"
 
+#include <Qt>
+
 #include <functional>
+#include <vector>
 
 class QPushButton;
+class QShortcut;
 
 namespace fw {
 
@@ -27,8 +31,11 @@ public:
     QPushButton* Button() const { return button_; }
 
 private:
+    QShortcut* clickOn(Qt::Key key);
+
     QPushButton* button_;
-    bool cancel_ = false;
+    std::vector<QShortcut*> defaultKeys_;
+    QShortcut* cancelKey_ = nullptr;
 };
 
 } // namespace fw

@@ -2,26 +2,42 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace fw {
 
 TextArea::TextArea(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QPlainTextEdit), edit_(static_cast<QPlainTextEdit*>(Widget()))
+    : Control(owner, name, index, new QWidget)
 {
+}
+
+void TextArea::buildEditor()
+{
+    // The editor is costly to build, and most text areas of the program are hidden for good.
+    edit_ = new QPlainTextEdit(Widget());
+    auto* layout = new QVBoxLayout(Widget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit_);
+    edit_->setReadOnly(readOnly_);
+    edit_->setPlainText(text_);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] {
+        text_ = edit_->toPlainText();
         if (TextChange)
             TextChange(*this);
     });
 }
 
-QString TextArea::Text() const
+void TextArea::SetVisible(bool visible)
 {
-    return edit_->toPlainText();
+    if (visible && !edit_)
+        buildEditor();
+    Control::SetVisible(visible);
 }
 
 void TextArea::SetText(const QString& text)
 {
-    {
+    text_ = text;
+    if (edit_) {
         const QSignalBlocker blocker(edit_);
         edit_->setPlainText(text);
     }
@@ -31,7 +47,9 @@ void TextArea::SetText(const QString& text)
 
 void TextArea::SetReadOnly(bool readOnly)
 {
-    edit_->setReadOnly(readOnly);
+    readOnly_ = readOnly;
+    if (edit_)
+        edit_->setReadOnly(readOnly);
 }
 
 void TextArea::RunOpen()

@@ -9,14 +9,15 @@ class QPlainTextEdit;
 namespace fw {
 
 /// A multi-line text area; every write of its text from code runs the text-change handler
-/// before the write returns.
+/// before the write returns. A text area that is never shown builds no editor at all.
 class TextArea : public Control {
 public:
     TextArea(Window* owner, const QString& name, int index = -1);
 
-    QString Text() const;
+    QString Text() const { return text_; }
     void SetText(const QString& text);
     void SetReadOnly(bool readOnly);
+    void SetVisible(bool visible) override;
 
     std::function<void(TextArea&)> Open;
     std::function<void(TextArea&)> TextChange;
@@ -24,7 +25,11 @@ public:
     void RunOpen() override;
 
 private:
-    QPlainTextEdit* edit_;
+    void buildEditor();
+
+    QString text_;
+    QPlainTextEdit* edit_ = nullptr;
+    bool readOnly_ = false;
 };
 
 } // namespace fw
