@@ -1,5 +1,6 @@
 #include "framework/Window.h"
 
+#include "framework/Application.h"
 #include "framework/Keyboard.h"
 #include "framework/MenuBar.h"
 #include "framework/WindowFrame.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -210,8 +212,15 @@ void Window::Show()
 {
     if (closed_)
         return;
+    // While the program is in front, a window that appears leaves the focus where the user put it.
+    const Application* app = Application::Current();
+    const bool quietly = app && app->IsActive();
+    frame_->setAttribute(Qt::WA_ShowWithoutActivating, quietly);
+    if (QWindow* native = frame_->windowHandle())
+        native->setProperty("_q_showWithoutActivating", quietly);
     frame_->show();
-    frame_->raise();
+    if (!quietly)
+        frame_->raise();
 }
 
 void Window::Hide()

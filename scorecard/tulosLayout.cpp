@@ -47,7 +47,7 @@ void tulos::Layout()
     SetTitle(Module1::kIkkunaTulokset());
     SetMenuBar(&Menu::instance());
     SetType(Type::Document);
-    SetTitleBarButtons(true, false);
+    SetTitleBarButtons(true, true); // the zoom button only asks; Event_Resizing keeps the size
     SetResizable(false);
     SetWidth(432);
     SetHeight(398);

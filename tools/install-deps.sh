@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev googletest
   fonts-dejavu-core
+  xvfb openbox xdotool x11-utils x11-xserver-utils
   clang libclang-rt-14-dev
 )
 
