@@ -11,6 +11,10 @@ int _Main(int& argc, char** argv)
 {
     // Pictures are drawn from vector sources at the screen's own scale, fractional ones too.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#ifndef Q_OS_MACOS
+    // Each window carries its own menu bar; no desktop-wide menu service is asked for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
     QApplication runtime(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvo"));

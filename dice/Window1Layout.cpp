@@ -62,8 +62,8 @@ void Window1::CreateControls()
 
     pelaajaluku = Add(make_unique<fw::PopupMenu>(this, QStringLiteral("pelaajaluku")));
     pelaajaluku->SetBounds(151, 10, 48, 20);
-    pelaajaluku->AddRows({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     pelaajaluku->SetSmallFont();
+    pelaajaluku->AddRows({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     pelaajaluku->Open = [this](fw::PopupMenu& p) { pelaajaluku_Open(p); };
     pelaajaluku->Change = [this](fw::PopupMenu& p) { pelaajaluku_Change(p); };
 

@@ -23,12 +23,8 @@ std::shared_ptr<Picture> Picture::FromResources(const QString& name)
     if (!QFile::exists(path))
         return nullptr;
     ++resourceLoads();
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    if (!renderer->isValid())
-        return nullptr;
     std::shared_ptr<Picture> picture(new Picture);
-    picture->size_ = renderer->defaultSize();
-    picture->svg_ = std::move(renderer);
+    picture->svgPath_ = path;
     return picture;
 }
 
@@ -39,15 +35,28 @@ std::shared_ptr<Picture> Picture::FromFile(const QString& path)
     if (image.isNull())
         return nullptr;
     std::shared_ptr<Picture> picture(new Picture);
-    picture->size_ = image.size();
     picture->image_ = std::move(image);
     return picture;
 }
 
+QSvgRenderer* Picture::svg() const
+{
+    if (!svg_ && !svgPath_.isEmpty())
+        svg_ = std::make_unique<QSvgRenderer>(svgPath_);
+    return svg_ && svg_->isValid() ? svg_.get() : nullptr;
+}
+
+QSize Picture::Size() const
+{
+    if (const QSvgRenderer* renderer = svg())
+        return renderer->defaultSize();
+    return image_.size();
+}
+
 void Picture::Draw(QPainter& painter, const QRectF& target) const
 {
-    if (svg_) {
-        svg_->render(&painter, target);
+    if (QSvgRenderer* renderer = svg()) {
+        renderer->render(&painter, target);
     } else if (!image_.isNull()) {
         const QPainter::RenderHints hints = painter.renderHints();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

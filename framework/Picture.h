@@ -25,16 +25,18 @@ public:
     static std::shared_ptr<Picture> FromFile(const QString& path);
 
     /// The designed size in device-independent pixels.
-    QSize Size() const { return size_; }
+    QSize Size() const;
     /// Draws the whole picture into `target` (device-independent pixels).
     void Draw(QPainter& painter, const QRectF& target) const;
 
 private:
     Picture() = default;
+    /// Vector sources are parsed when first needed: after start-up, when they are first drawn.
+    QSvgRenderer* svg() const;
 
-    std::unique_ptr<QSvgRenderer> svg_;
+    QString svgPath_;
+    mutable std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;
-    QSize size_;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;
