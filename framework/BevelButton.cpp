@@ -130,28 +130,11 @@ void BevelButton::SetFillColor(std::optional<QColor> color)
     button_->SetFill(color);
 }
 
-void BevelButton::SetFontPointSize(int points)
-{
-    QFont font = button_->font();
-    font.setPointSize(points);
-    button_->setFont(font);
-}
 
 void BevelButton::RunOpen()
 {
     if (Open)
         Open(*this);
-}
-
-} // namespace fw
-
-namespace fw {
-
-void BevelButton::SetFontPixelSize(int pixels)
-{
-    QFont font = button_->font();
-    font.setPixelSize(pixels);
-    button_->setFont(font);
 }
 
 } // namespace fw

@@ -29,9 +29,6 @@ public:
     void SetPictureAlign(PictureAlign align);
     /// A fill behind the picture; none draws the window's own background.
     void SetFillColor(std::optional<QColor> color);
-    void SetFontPointSize(int points);
-    /// The font size in device-independent pixels, for designs measured in pixels.
-    void SetFontPixelSize(int pixels);
 
     std::function<void(BevelButton&)> Open;
     std::function<void(BevelButton&)> Action;

@@ -94,6 +94,24 @@ void Control::FollowResize(const QSize& size)
     widget_->setGeometry(g);
 }
 
+void Control::SetFontPointSize(int points)
+{
+    if (!widget_)
+        return;
+    QFont font = widget_->font();
+    font.setPointSize(points);
+    widget_->setFont(font);
+}
+
+void Control::SetFontPixelSize(int pixels)
+{
+    if (!widget_)
+        return;
+    QFont font = widget_->font();
+    font.setPixelSize(pixels);
+    widget_->setFont(font);
+}
+
 void Control::Refresh()
 {
     if (widget_)

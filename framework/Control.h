@@ -34,6 +34,10 @@ public:
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
     void SetWidth(int width);
+    virtual void SetFontPointSize(int points);
+    /// The font size in device-independent pixels, for designs measured in pixels.
+    virtual void SetFontPixelSize(int pixels);
+
     /// Which edges keep their distance to the window's edges when the window is resized.
     void SetLocks(bool left, bool top, bool right, bool bottom);
     /// Follows a resize of the window's content area to `size`.

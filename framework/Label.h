@@ -23,9 +23,8 @@ public:
     bool Bold() const;
     void SetBold(bool bold);
     void SetTextColor(const QColor& color);
-    void SetFontPointSize(int points);
-    /// The font size in device-independent pixels, for designs measured in pixels.
-    void SetFontPixelSize(int pixels);
+    void SetFontPointSize(int points) override;
+    void SetFontPixelSize(int pixels) override;
     void SetAlignment(Qt::Alignment alignment);
     void SetMultiline(bool multiline);
 

@@ -198,12 +198,6 @@ void ListBox::SetDefaultRowHeight(int pixels)
     rows->setDefaultSectionSize(pixels);
 }
 
-void ListBox::SetFontPointSize(int points)
-{
-    QFont font = view_->font();
-    font.setPointSize(points);
-    view_->setFont(font);
-}
 
 void ListBox::SetScrollBars(bool vertical, bool horizontal)
 {
@@ -264,17 +258,6 @@ void ListBox::RunOpen()
 {
     if (Open)
         Open(*this);
-}
-
-} // namespace fw
-
-namespace fw {
-
-void ListBox::SetFontPixelSize(int pixels)
-{
-    QFont font = view_->font();
-    font.setPixelSize(pixels);
-    view_->setFont(font);
 }
 
 } // namespace fw

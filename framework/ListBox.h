@@ -53,9 +53,6 @@ public:
     void SetGridLinesVertical(Line line) { verticalLines_ = line; }
     void SetGridLinesHorizontal(Line line) { horizontalLines_ = line; }
     void SetDefaultRowHeight(int pixels);
-    void SetFontPointSize(int points);
-    /// The font size in device-independent pixels, for designs measured in pixels.
-    void SetFontPixelSize(int pixels);
     void SetScrollBars(bool vertical, bool horizontal);
     void SetAllowResizableColumns(bool allow);
     /// The list's own colours: its background and its text (always set together).
