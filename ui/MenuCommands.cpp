@@ -18,10 +18,9 @@ void _ApplicationAddMenuHandlers()
 
 void App::Event_EnableMenuItems()
 {
-    Menu::Item(QStringLiteral("AppleAbout")).SetEnabled(true);
-    Menu::Item(QStringLiteral("FileNew")).SetEnabled(true);
-    Menu::Item(QStringLiteral("Aputuloslista")).SetEnabled(true);
-    Menu::Item(QStringLiteral("Apuvihje")).SetEnabled(true);
+    // Enabled once their commands exist: an item that would do nothing stays grey.
+    for (const char* name : {"AppleAbout", "FileNew", "Aputuloslista", "Apuvihje"})
+        Menu::Item(QString::fromLatin1(name)).SetEnabled(bool(MenuHandler(QString::fromLatin1(name))));
     Menu::Item(QStringLiteral("ApuLocks")).SetChecked(pikalukot);
     // Undo can be chosen exactly while there is a placement to take back.
     Menu::Item(QStringLiteral("EditUndo")).SetEnabled(Module1::peruminen[0] == 1);
