@@ -18,7 +18,10 @@ int _Main(int& argc, char** argv)
     QApplication runtime(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvo"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/PikkuIkoni.svg")));
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/zorvo-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 
     _EarlyStartup();
     return App::instance().Run(_LateStartup);

@@ -29,3 +29,24 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/zorvo.desktop DESTINATION share/appl
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/PikkuIkoni.svg
   DESTINATION share/icons/hicolor/scalable/apps
   RENAME zorvo.svg)
+
+# The window icon in the small sizes title bars and task switchers use (the installed desktop
+# icon serves the large ones), rendered once at build time: decoding a
+# small PNG at start-up is far cheaper than drawing the vector source.
+set(ZORVO_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(ZORVO_WINDOW_ICONS)
+foreach(size 16 32 48)
+  set(icon ${ZORVO_ICON_DIR}/zorvo-${size}.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVO_ICON_DIR}
+    COMMAND zorvo_render_picture ${CMAKE_SOURCE_DIR}/resources/pictures/PikkuIkoni.svg ${icon} ${size} ${size}
+    DEPENDS zorvo_render_picture ${CMAKE_SOURCE_DIR}/resources/pictures/PikkuIkoni.svg
+    COMMENT "Rendering the ${size} px window icon"
+    VERBATIM)
+  list(APPEND ZORVO_WINDOW_ICONS ${icon})
+endforeach()
+qt_add_resources(zorvo_lib "zorvo_window_icons"
+  PREFIX "/icons"
+  BASE ${ZORVO_ICON_DIR}
+  FILES ${ZORVO_WINDOW_ICONS})
