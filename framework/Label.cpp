@@ -101,6 +101,12 @@ void Label::SetFontPointSize(int points)
     label_->Fit();
 }
 
+void Label::SetFontPixelSize(int pixels)
+{
+    label_->Designed().setPixelSize(pixels);
+    label_->Fit();
+}
+
 void Label::SetAlignment(Qt::Alignment alignment)
 {
     label_->setAlignment(alignment);
@@ -121,16 +127,6 @@ void Label::RunOpen()
 QLabel* Label::LabelWidgetPtr() const
 {
     return label_;
-}
-
-} // namespace fw
-
-namespace fw {
-
-void Label::SetFontPixelSize(int pixels)
-{
-    label_->Designed().setPixelSize(pixels);
-    label_->Fit();
 }
 
 } // namespace fw

@@ -7,14 +7,6 @@
 
 namespace fw {
 
-namespace {
-int& resourceLoads()
-{
-    static int loads = 0;
-    return loads;
-}
-} // namespace
-
 Picture::~Picture() = default;
 
 std::shared_ptr<Picture> Picture::FromResources(const QString& name)
@@ -22,7 +14,6 @@ std::shared_ptr<Picture> Picture::FromResources(const QString& name)
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
     if (!QFile::exists(path))
         return nullptr;
-    ++resourceLoads();
     std::shared_ptr<Picture> picture(new Picture);
     picture->svgPath_ = path;
     return picture;
@@ -66,10 +57,3 @@ void Picture::Draw(QPainter& painter, const QRectF& target) const
 }
 
 } // namespace fw
-
-namespace fw::testing {
-int PictureResourceLoads()
-{
-    return resourceLoads();
-}
-} // namespace fw::testing

@@ -42,8 +42,3 @@ private:
 using PicturePtr = std::shared_ptr<Picture>;
 
 } // namespace fw
-
-namespace fw::testing {
-/// Counts the resource loads made so far (each named picture should load once).
-int PictureResourceLoads();
-} // namespace fw::testing
