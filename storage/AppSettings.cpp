@@ -1,12 +1,11 @@
 #include "app/App.h"
 
 #include "framework/FolderItem.h"
+#include "framework/Log.h"
 #include "framework/Screen.h"
 #include "storage/SettingsText.h"
 
 #include <QRect>
-
-#include <cstdio>
 
 namespace {
 const QString kSettingsFile = QStringLiteral("ZorvonPrefTiedosto");
@@ -17,7 +16,7 @@ constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
 
 void warn(const QString& text)
 {
-    std::fprintf(stderr, "zorvo: %s\n", qPrintable(text));
+    qCWarning(fw::lcZorvo).noquote() << text;
 }
 
 std::optional<fw::FolderItem> settingsItem(const QString& name)

@@ -1,0 +1,5 @@
+#include "framework/Log.h"
+
+namespace fw {
+Q_LOGGING_CATEGORY(lcZorvo, "zorvo")
+} // namespace fw
