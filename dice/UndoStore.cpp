@@ -13,9 +13,7 @@ void peruvarasto()
     peruminen[0] = 1;
     peruminen[2] = GameStateText::throwCount(state);
     peruminen[1] = GameStateText::playerDigit(state);
-    fw::ListBox& list = *tulos::instance().ListBox1;
-    for (int row = 0; row <= 17; ++row)
-        perukentat[row] = list.Cell(row, static_cast<int>(peruminen[1]));
+    perukentat = tulos::instance().columnTexts(static_cast<int>(peruminen[1]));
     for (int i = 0; i < 5; ++i) {
         perulukot[0][i + 1] = dice.Lukko[i]->Value();
         perulukot[1][i + 1] = dice.Lukko[i]->Enabled();
@@ -31,9 +29,7 @@ void palautavarasto()
     const qint64 throws = peruminen[2];
     Window1& dice = Window1::instance();
     dice.status->SetText(GameStateText::make(throws, player));
-    fw::ListBox& list = *tulos::instance().ListBox1;
-    for (int row = 0; row <= 17; ++row)
-        list.SetCell(row, static_cast<int>(player), perukentat[row]);
+    tulos::instance().setColumnTexts(static_cast<int>(player), perukentat);
     for (int i = 0; i < 5; ++i) {
         dice.Lukko[i]->SetValue(perulukot[0][i + 1]);
         dice.Lukko[i]->SetEnabled(perulukot[1][i + 1]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scorecard/Scoring.h"
+
 #include <QString>
 
 #include <array>
@@ -10,8 +12,8 @@ namespace Module1 {
 
 /// [0] 1 while a snapshot is held, [1] its player digit, [2] its throw count.
 inline std::array<qint64, 3> peruminen{};
-/// The player's 18 score card cells as they were.
-inline std::array<QString, 18> perukentat{};
+/// The player's score card cells as they were.
+inline Scoring::ColumnCells perukentat{};
 /// Row 0: hold i checked, row 1: hold i enabled, in column i + 1 (column 0 unused).
 inline std::array<std::array<bool, 6>, 2> perulukot{};
 

@@ -13,9 +13,8 @@ void Window1::teearvonta()
     const qint64 throws = GameStateText::throwCount(state);
 
     tulos& card = tulos::instance();
-    for (int row = 0; row <= 16; ++row)
-        card.varitettavatpohjat[row] = false;
-    card.ListBox1->Refresh();
+    card.clearHints();
+    card.redrawCard();
 
     if (throws < 3) {
         TimerNopanPyoritys->SetMode(fw::Timer::Mode::Multiple);

@@ -16,11 +16,7 @@ TurnPrompt::Texts promptTexts()
 
 std::array<QString, 4> playerCaptions()
 {
-    tulos& card = tulos::instance();
-    std::array<QString, 4> names;
-    for (int i = 0; i < 4; ++i)
-        names[i] = card.BBpelaaja[i]->Caption();
-    return names;
+    return tulos::instance().playerNames();
 }
 } // namespace
 
@@ -37,8 +33,8 @@ void Window1::status_TextChange(fw::TextArea& area)
     if (GameStateText::throwCount(state) == GameStateText::kGameOver) {
         tulos& card = tulos::instance();
         std::array<QString, 4> totals;
-        for (int column = 1; column <= 4; ++column)
-            totals[column - 1] = card.ListBox1->Cell(17, column);
+        for (int player = 1; player <= 4; ++player)
+            totals[player - 1] = card.grandTotal(player);
         announcement = ResultAnnouncement::build(
             totals, playerCaptions(),
             {Module1::kTekstiPeliLoppui(), Module1::kTekstiVoitti(), Module1::kTekstiTasapeli(),

@@ -48,8 +48,12 @@ double Val(const QString& text)
 
 qint64 ValInt(const QString& text)
 {
-    const double v = std::trunc(Val(text));
-    // Out-of-range numbers saturate rather than overflow.
+    return WholePart(Val(text));
+}
+
+qint64 WholePart(double value)
+{
+    const double v = std::trunc(value);
     if (v >= 9.2e18)
         return std::numeric_limits<qint64>::max();
     if (v <= -9.2e18)

@@ -13,6 +13,9 @@ double Val(const QString& text);
 /// Val cut toward zero, as the program stores whole numbers.
 qint64 ValInt(const QString& text);
 
+/// A number cut toward zero; out-of-range values saturate rather than overflow.
+qint64 WholePart(double value);
+
 /// Decimal text of an integer, with a minus sign for negatives.
 QString Str(qint64 value);
 

@@ -3,9 +3,7 @@
 #include "dice/GameStateText.h"
 #include "framework/TextUtil.h"
 
-#include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace Scoring {
 
@@ -75,66 +73,43 @@ qint64 chance(const FaceCounts& counts)
     return sum;
 }
 
-/// Whole part of a sum, saturated like fw::ValInt so that absurd cell texts cannot overflow.
-qint64 wholePart(double value)
-{
-    const double whole = std::trunc(value);
-    if (whole >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (whole <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(whole);
-}
-
 /// The column's running sums cut to whole numbers after every step, as the score card always
 /// added its cells.
 qint64 sumOfRows(const ColumnCells& cells, std::size_t from, std::size_t to)
 {
     qint64 sum = 0;
     for (std::size_t row = from; row <= to; ++row)
-        sum = wholePart(fw::Val(cells[row]) + static_cast<double>(sum));
+        sum = fw::WholePart(fw::Val(cells[row]) + static_cast<double>(sum));
     return sum;
 }
 
 } // namespace
 
-QString freeCellMarker()
-{
-    return QString(QChar(0x2014));
-}
-
-bool isCategoryRow(qint64 row)
-{
-    return (row >= 0 && row <= 5) || (row >= 8 && row <= 16);
-}
-
-bool isFreeCell(const QString& cellText)
-{
-    return cellText == freeCellMarker();
-}
-
 qint64 score(qint64 row, const FaceCounts& counts)
 {
-    if (row >= 0 && row <= 5)
-        return (row + 1) * count(counts, row + 1);
+    using namespace CardRows;
+    if (isUpperCategory(row)) {
+        const qint64 face = row - kOnes + 1;
+        return face * count(counts, face);
+    }
     switch (row) {
-    case 8:
+    case kPair:
         return 2 * highestFaceWithAtLeast(counts, 2);
-    case 9:
+    case kTwoPairs:
         return twoPairs(counts);
-    case 10:
+    case kThreeOfAKind:
         return 3 * highestFaceWithAtLeast(counts, 3);
-    case 11:
+    case kFourOfAKind:
         return 4 * highestFaceWithAtLeast(counts, 4);
-    case 12:
+    case kSmallStraight:
         return eachOnce(counts, 1, 5) ? 15 : 0;
-    case 13:
+    case kLargeStraight:
         return eachOnce(counts, 2, 6) ? 20 : 0;
-    case 14:
+    case kFullHouse:
         return fullHouse(counts);
-    case 15:
+    case kChance:
         return chance(counts);
-    case 16:
+    case kFiveOfAKind:
         return faceWithExactly(counts, 5) != 0 ? 50 : 0;
     default:
         return 0;
@@ -151,14 +126,14 @@ std::optional<QString> placedText(qint64 row, const FaceCounts& counts, const QS
 ColumnTotals columnTotals(const ColumnCells& cells)
 {
     ColumnTotals totals;
-    qint64 upper = sumOfRows(cells, 0, 5);
+    qint64 upper = sumOfRows(cells, CardRows::kOnes, CardRows::kSixes);
     if (upper > kBonusThreshold) {
         totals.bonus = fw::Str(kBonus);
-        upper = wholePart(static_cast<double>(upper) + static_cast<double>(kBonus));
+        upper = fw::WholePart(static_cast<double>(upper) + static_cast<double>(kBonus));
     }
     totals.upperTotal = fw::Str(upper);
-    const qint64 lower = sumOfRows(cells, 8, 16);
-    totals.grandTotal = fw::Str(wholePart(static_cast<double>(upper) + static_cast<double>(lower)));
+    const qint64 lower = sumOfRows(cells, CardRows::kPair, CardRows::kLastCategory);
+    totals.grandTotal = fw::Str(fw::WholePart(static_cast<double>(upper) + static_cast<double>(lower)));
     return totals;
 }
 
@@ -170,8 +145,8 @@ qint64 nextPlayer(qint64 player, qint64 playerCount)
 qint64 freeCategoryCells(const ColumnCells& cells)
 {
     qint64 free = 0;
-    for (std::size_t row = 0; row <= 16; ++row) {
-        if (isFreeCell(cells[row]))
+    for (int row = 0; row <= CardRows::kLastCategory; ++row) {
+        if (CardRows::isCategory(row) && isFreeCell(cells[static_cast<std::size_t>(row)]))
             ++free;
     }
     return free;

@@ -2,6 +2,8 @@
 // The scoring rules of the score card: what a roll is worth in each category, the bonus and
 // totals of a column, and where the turn goes after a roll has been placed.
 
+#include "scorecard/CardRows.h"
+
 #include <QString>
 
 #include <array>
@@ -11,24 +13,21 @@ namespace Scoring {
 
 /// Entry k: the number of dice showing face k + 1 (as in Module1.noppatulos).
 using FaceCounts = std::array<qint64, 6>;
-/// The 18 cell texts of one column of the score card, row 0 first.
-using ColumnCells = std::array<QString, 18>;
+/// The cell texts of one column of the score card, row 0 first.
+using ColumnCells = std::array<QString, CardRows::kRowCount>;
 
-inline constexpr qint64 kBonusRow = 6;
-inline constexpr qint64 kUpperTotalRow = 7;
-inline constexpr qint64 kGrandTotalRow = 17;
 inline constexpr qint64 kBonus = 50;
 /// The bonus needs an upper sum above this.
 inline constexpr qint64 kBonusThreshold = 62;
 
-/// "—" (U+2014), the text of a category cell that holds no score yet.
-QString freeCellMarker();
+using CardRows::freeCellMarker;
+using CardRows::isFreeCell;
 
-/// Rows 0 to 5 (ones to sixes) and 8 to 16 (pair to five of a kind).
-bool isCategoryRow(qint64 row);
-
-/// A cell is free only while it holds exactly the marker; a placed "0" takes it.
-bool isFreeCell(const QString& cellText);
+/// Ones to sixes and pair to five of a kind.
+constexpr bool isCategoryRow(qint64 row)
+{
+    return CardRows::isCategory(row);
+}
 
 /// What the roll scores in category `row`; 0 when it does not fit, and for rows that are no
 /// category.
@@ -38,9 +37,9 @@ qint64 score(qint64 row, const FaceCounts& counts);
 /// refused (no category row, or the cell is taken).
 std::optional<QString> placedText(qint64 row, const FaceCounts& counts, const QString& cellText);
 
-/// tulos.laskekentat: the texts to write into rows 6, 7 and 17 of a column.
+/// tulos.laskekentat: the texts to write into the bonus, upper total and grand total of a column.
 struct ColumnTotals {
-    /// "50" once the upper categories sum to more than 62; empty when row 6 stays as it is.
+    /// "50" once the upper categories sum to more than 62; empty when the bonus cell stays as it is.
     std::optional<QString> bonus;
     QString upperTotal;
     QString grandTotal;
@@ -52,7 +51,7 @@ ColumnTotals columnTotals(const ColumnCells& cells);
 /// The player after `player` in a game of `playerCount`: the next column, or 1 after the last.
 qint64 nextPlayer(qint64 player, qint64 playerCount);
 
-/// Free category cells among rows 0 to 16 of a column.
+/// Free category cells of a column.
 qint64 freeCategoryCells(const ColumnCells& cells);
 
 /// The game-state text after a done placement by `player`: "«4»«1»" when the turn goes back to

@@ -4,8 +4,10 @@
 #include "framework/ListBox.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
+#include "scorecard/Scoring.h"
 
 #include <array>
+#include <optional>
 
 /// The score card window (tulos = result): the score card grid with a title column and one
 /// column per player, the player buttons over the columns, and the placement of a roll.
@@ -19,7 +21,7 @@ public:
 
     /// Hint flags, one per row: the row of the current column to paint as hinted
     /// (varitettavat pohjat = backgrounds to colour).
-    std::array<bool, 18> varitettavatpohjat{};
+    std::array<bool, CardRows::kRowCount> varitettavatpohjat{};
     /// The window's fixed width and height (leveys = width, korkeus = height).
     qint64 Leveys = 0;
     qint64 Korkeus = 0;
@@ -32,6 +34,29 @@ public:
     void vaihdanimi(const QString& name, int i);
     /// Hands the finished game to the high-score list.
     void lisaapelitlistalle();
+
+    // What the other windows use of the card.
+    /// Clears the hint flags of the category rows, as every roll and placement attempt does.
+    void clearHints();
+    /// Flags `row` alone as hinted (or no row), and shows it at once.
+    void showHint(std::optional<int> row);
+    /// The first flagged row, or none.
+    std::optional<int> hintedRow() const;
+    /// Every player column back to a new game's texts.
+    void clearScores();
+    /// The cell texts of one column, row 0 first.
+    Scoring::ColumnCells columnTexts(int column) const;
+    void setColumnTexts(int column, const Scoring::ColumnCells& texts);
+    /// The grand total of a player (1 to 4), as the card shows it.
+    QString grandTotal(int player) const;
+    /// The names on the four player buttons.
+    std::array<QString, CardRows::kPlayerColumns> playerNames() const;
+    /// Presses the button of `player` (1 to 4) alone; any other number presses none.
+    void markCurrentPlayer(qint64 player);
+    /// Shows the columns and buttons of `count` players and sizes the card to them.
+    void showPlayers(int count);
+    /// Redraws the grid at once.
+    void redrawCard();
 
     void Event_Open() override;
     void Event_Close() override;

@@ -9,37 +9,18 @@
 
 namespace {
 constexpr int kCardFontPixels = 11;
+constexpr int kRowHeight = 18;
 using Line = fw::ListBox::Line;
 
-QString rowTitle(int row)
-{
-    switch (row) {
-    case 0: return Module1::kOtsiYkkoset();
-    case 1: return Module1::kOtsiKakkoset();
-    case 2: return Module1::kOtsiKolmoset();
-    case 3: return Module1::kOtsiNeloset();
-    case 4: return Module1::kOtsiViitoset();
-    case 5: return Module1::kOtsiKuutoset();
-    case 6: return Module1::kOtsiBonus();
-    case 7: return Module1::kOtsiYlakerta();
-    case 8: return Module1::kOtsiPari();
-    case 9: return Module1::kOtsi2Paria();
-    case 10: return Module1::kOtsiKolmiluku();
-    case 11: return Module1::kOtsiNeliluku();
-    case 12: return Module1::kOtsiPSuora();
-    case 13: return Module1::kOtsiSSuora();
-    case 14: return Module1::kOtsiMokki();
-    case 15: return Module1::kOtsiSattuma();
-    case 16: return Module1::kOtsiZorvo();
-    default: return Module1::kOtsiYhteensa();
-    }
-}
-
-// The names the list is designed with; the open handler replaces them at once.
-const char* const kDesignedRowNames[18] = {
-    "ones", "twos", "threes", "fours", "fives", "sixes", "bonus", "upper", "pair",
-    "two pairs", "three of a kind", "four of a kind", "small straight", "large straight",
-    "house", "chance", "zorvo", "total"};
+// The card's colours: the window behind it, the cells, the current player's column, the hinted
+// cell, and the row titles in light and dark themes.
+const QColor kCardBackdrop(149, 3, 6);
+const QColor kCellColour(255, 255, 255);
+const QColor kCellTextColour(0, 0, 0);
+const QColor kCurrentColumnColour(190, 190, 190);
+const QColor kHintColour(255, 255, 129);
+const QColor kTitleTextColour(10, 10, 10);
+const QColor kTitleTextColourDark(180, 180, 180);
 } // namespace
 
 void tulos::Layout()
@@ -51,7 +32,7 @@ void tulos::Layout()
     SetResizable(false);
     SetWidth(432);
     SetHeight(398);
-    SetBackgroundColor(QColor(149, 3, 6));
+    SetBackgroundColor(kCardBackdrop);
 }
 
 void tulos::CreateControls()
@@ -62,13 +43,12 @@ void tulos::CreateControls()
     ListBox1->SetScrollBars(false, false);
     ListBox1->SetAllowResizableColumns(false);
     ListBox1->SetFontPixelSize(kCardFontPixels);
-    ListBox1->SetDefaultRowHeight(18);
+    ListBox1->SetDefaultRowHeight(kRowHeight);
     // The cells paint their own light backgrounds, so the list's text is dark in every theme.
-    ListBox1->SetColors(QColor(255, 255, 255), QColor(0, 0, 0));
-    for (int row = 0; row < 18; ++row) {
-        const bool total = row == 6 || row == 7 || row == 17;
-        const QString value = total ? QStringLiteral("0") : QStringLiteral("—");
-        ListBox1->AddRow({QString::fromLatin1(kDesignedRowNames[row]), value, value, value, value});
+    ListBox1->SetColors(kCellColour, kCellTextColour);
+    for (int row = 0; row < CardRows::kRowCount; ++row) {
+        const QString value = CardRows::freshText(row);
+        ListBox1->AddRow({CardRows::designedName(row), value, value, value, value});
     }
     ListBox1->CellBackgroundPaint = [this](fw::ListBox& l, fw::Graphics& g, int r, int c) {
         return ListBox1_CellBackgroundPaint(l, g, r, c);
@@ -107,18 +87,21 @@ void tulos::ListBox1_Open(fw::ListBox& list)
     list.SetColumnAlignment(0, fw::ListBox::Align::Left);
     for (int column = 1; column <= 4; ++column)
         list.SetColumnAlignment(column, fw::ListBox::Align::Right);
-    for (const int row : {6, 7, 17})
-        for (int column = 0; column <= 4; ++column)
-            list.SetCellBold(row, column, true);
-    for (int row = 0; row < 18; ++row)
-        list.SetCell(row, 0, rowTitle(row));
+    for (int row = 0; row < CardRows::kRowCount; ++row)
+        if (CardRows::isTotal(row))
+            for (int column = 0; column <= CardRows::kPlayerColumns; ++column)
+                list.SetCellBold(row, column, true);
+    for (int row = 0; row < CardRows::kRowCount; ++row)
+        list.SetCell(row, 0, CardRows::title(row));
     list.SetGridLinesVertical(Line::ThinSolid);
-    for (int column = 0; column <= 4; ++column) {
-        list.SetCellBorderBottom(5, column, Line::ThinSolid);
-        list.SetCellBorderBottom(6, column, Line::ThinDotted);
-        list.SetCellBorderBottom(7, column, Line::ThinSolid);
-        list.SetCellBorderBottom(16, column, Line::DoubleThinSolid);
-        list.SetCellBorderBottom(17, column, Line::ThinSolid);
+    // Lines under the upper categories, the bonus, the upper total, the lower categories and the
+    // grand total.
+    for (int column = 0; column <= CardRows::kPlayerColumns; ++column) {
+        list.SetCellBorderBottom(CardRows::kSixes, column, Line::ThinSolid);
+        list.SetCellBorderBottom(CardRows::kBonus, column, Line::ThinDotted);
+        list.SetCellBorderBottom(CardRows::kUpperTotal, column, Line::ThinSolid);
+        list.SetCellBorderBottom(CardRows::kLastCategory, column, Line::DoubleThinSolid);
+        list.SetCellBorderBottom(CardRows::kGrandTotal, column, Line::ThinSolid);
     }
 }
 
@@ -175,10 +158,10 @@ void tulos::vaihdanimi(const QString& name, int i)
 bool tulos::ListBox1_CellBackgroundPaint(fw::ListBox&, fw::Graphics& g, int row, int column)
 {
     const qint64 current = App::instance().mikapalsta;
-    g.SetForeColor(column == current ? QColor(190, 190, 190) : QColor(255, 255, 255));
+    g.SetForeColor(column == current ? kCurrentColumnColour : kCellColour);
     g.FillRect(0, 0, 100, 20);
-    g.SetForeColor(QColor(255, 255, 129));
-    if (column == current && row >= 0 && row < 18 && varitettavatpohjat[row])
+    g.SetForeColor(kHintColour);
+    if (column == current && row >= 0 && row < CardRows::kRowCount && varitettavatpohjat[row])
         g.FillRect(0, 0, 100, 20);
     return false;
 }
@@ -186,6 +169,6 @@ bool tulos::ListBox1_CellBackgroundPaint(fw::ListBox&, fw::Graphics& g, int row,
 bool tulos::ListBox1_CellTextPaint(fw::ListBox&, fw::Graphics& g, int, int column, int, int)
 {
     if (column == 0)
-        g.SetForeColor(fw::IsDarkMode() ? QColor(180, 180, 180) : QColor(10, 10, 10));
+        g.SetForeColor(fw::IsDarkMode() ? kTitleTextColourDark : kTitleTextColour);
     return false;
 }

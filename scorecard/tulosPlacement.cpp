@@ -10,20 +10,9 @@
 #include "framework/TextUtil.h"
 #include "scorecard/Scoring.h"
 
-namespace {
-Scoring::ColumnCells columnCells(const fw::ListBox& list, int column)
-{
-    Scoring::ColumnCells cells;
-    for (int row = 0; row < 18; ++row)
-        cells[row] = list.Cell(row, column);
-    return cells;
-}
-} // namespace
-
 void tulos::sijoitatulos(qint64 row)
 {
-    for (int r = 0; r <= 16; ++r)
-        varitettavatpohjat[r] = false;
+    clearHints();
 
     Window1& dice = Window1::instance();
     if (!dice.Lukko[0]->Enabled()) {
@@ -46,7 +35,7 @@ void tulos::sijoitatulos(qint64 row)
         if (placed) {
             const qint64 count = fw::ValInt(dice.pelaajaluku->Text());
             turn = Scoring::nextPlayer(player, count);
-            dice.status->SetText(Scoring::stateAfterPlacement(player, count, columnCells(*ListBox1, 1)));
+            dice.status->SetText(Scoring::stateAfterPlacement(player, count, columnTexts(1)));
             for (fw::CheckBox* box : dice.Lukko) {
                 box->SetValue(false);
                 box->SetEnabled(false);
@@ -55,26 +44,23 @@ void tulos::sijoitatulos(qint64 row)
         } else {
             fw::MsgBox(Module1::kTekstiVaaraPaikka());
         }
-        for (fw::BevelButton* button : BBpelaaja)
-            button->SetValue(false);
-        if (turn >= 1 && turn <= 4)
-            BBpelaaja[turn - 1]->SetValue(true);
+        markCurrentPlayer(turn);
     }
 
-    for (int r = 0; r <= 17; ++r)
+    for (int r = 0; r < CardRows::kRowCount; ++r)
         ListBox1->SetListIndex(r);
-    ListBox1->SetListIndex(row >= 0 && row <= 17 ? static_cast<int>(row) : -1);
+    ListBox1->SetListIndex(row >= 0 && row < CardRows::kRowCount ? static_cast<int>(row) : -1);
     ListBox1->Invalidate();
     SetFocus();
 }
 
 void tulos::laskekentat(int column)
 {
-    const Scoring::ColumnTotals totals = Scoring::columnTotals(columnCells(*ListBox1, column));
+    const Scoring::ColumnTotals totals = Scoring::columnTotals(columnTexts(column));
     if (totals.bonus)
-        ListBox1->SetCell(Scoring::kBonusRow, column, *totals.bonus);
-    ListBox1->SetCell(Scoring::kUpperTotalRow, column, totals.upperTotal);
-    ListBox1->SetCell(Scoring::kGrandTotalRow, column, totals.grandTotal);
+        ListBox1->SetCell(CardRows::kBonus, column, *totals.bonus);
+    ListBox1->SetCell(CardRows::kUpperTotal, column, totals.upperTotal);
+    ListBox1->SetCell(CardRows::kGrandTotal, column, totals.grandTotal);
 }
 
 void tulos::ListBox1_DoubleClick(fw::ListBox& list)
@@ -87,7 +73,7 @@ void tulos::lisaapelitlistalle()
     const qint64 count = fw::ValInt(Window1::instance().pelaajaluku->Text());
     QString finished;
     for (qint64 i = 0; i < count && i < 4; ++i)
-        finished += ListBox1->Cell(17, static_cast<int>(i) + 1) + QLatin1Char('\t')
+        finished += grandTotal(static_cast<int>(i) + 1) + QLatin1Char('\t')
                     + BBpelaaja[i]->Caption() + QLatin1Char('\r');
     App::instance().lisaaTuloslistalle(finished);
 }
