@@ -58,6 +58,17 @@ public:
     void kirjoitaPreferenssit();
     void luepreferenssit();
     void lueVanhatPreferenssit();
+    // The computer player and hints (arvioi peli = judge the game, sijoita tai arvo = place or
+    // roll, autopeli päälle = auto-play on, vihje = hint, sijoita suositellusti = place as hinted).
+    /// Flags the hinted row of the current roll in the current column and shows it.
+    void arvioipeli();
+    /// The computer's move after its roll: a placement, new holds, or nothing (false).
+    bool sijoitaTaiArvo();
+    /// Offers the pause button exactly while every player of the game is the computer.
+    void autopeliPaalle();
+    bool _Apuvihje_Action();
+    bool _ApuSijoitaSuositellusti_Action();
+
     /// The system-version test: a modern system, which shows bold labels.
     bool IsMacOSX() const;
     void Constructor() {}

@@ -49,6 +49,26 @@ public:
     void Event_Open() override;
     void Event_Moved() override;
 
+    // What the other windows and the computer player use of the dice window.
+    /// The game-state text, "«throws»«player»".
+    QString gameState() const;
+    void setGameState(const QString& state);
+    /// The chosen number of players.
+    qint64 playerCount() const;
+    /// Whether the current player has rolled in this turn: the holds are open.
+    bool turnRolled() const;
+    /// The face index (0 to 5) each die shows; -1 for a die without a face.
+    std::array<int, 5> faceIndexes() const;
+    bool held(int die) const;
+    /// Holds or releases a die as its box does; the die's look stays as it is.
+    void setHold(int die, bool hold);
+    /// After a placement: every hold released and closed until the next roll.
+    void closeHolds();
+    /// Shows the pause button of a game the computer plays alone, with `picture` when there is one.
+    void offerPause(const fw::PicturePtr& picture);
+    /// Hides the pause button: a person takes part in the game.
+    void withdrawPause();
+
 protected:
     void Layout() override;
     void CreateControls() override;
@@ -63,6 +83,8 @@ private:
     void pelaajaluku_Change(fw::PopupMenu& popup);
     void pelaajamaaraotsi_Open(fw::Label& label);
     void Timer1_Action(fw::Timer& timer);
+    void BevelButton2_Open(fw::BevelButton& button);
+    void BevelButton2_Action(fw::BevelButton& button);
     void BevelButton3_Action(fw::BevelButton& button);
     void BevelButton3_Open(fw::BevelButton& button);
     void naytto_Open(fw::Label& label);

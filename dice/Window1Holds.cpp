@@ -10,6 +10,30 @@ void Window1::showHold(int i)
     Lukkoteksti[i + 5]->SetText(text);
 }
 
+bool Window1::held(int die) const
+{
+    return Lukko[die]->Value();
+}
+
+void Window1::setHold(int die, bool hold)
+{
+    Lukko[die]->SetValue(hold);
+}
+
+bool Window1::turnRolled() const
+{
+    return Lukko[0]->Enabled();
+}
+
+void Window1::closeHolds()
+{
+    for (fw::CheckBox* box : Lukko) {
+        box->SetValue(false);
+        box->SetEnabled(false);
+        box->SetCaption(QStringLiteral(" "));
+    }
+}
+
 void Window1::noppa_Action(fw::BevelButton& die)
 {
     const int i = die.Index();

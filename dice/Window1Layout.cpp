@@ -82,7 +82,8 @@ void Window1::CreateControls()
     BevelButton2->SetBounds(178, 44, 74, 26);
     BevelButton2->SetVisible(false);
     BevelButton2->SetPictureAlign(fw::BevelButton::PictureAlign::Top);
-    // TODO(computer player): wire BevelButton2_Open and BevelButton2_Action.
+    BevelButton2->Action = [this](fw::BevelButton& b) { BevelButton2_Action(b); };
+    BevelButton2->Open = [this](fw::BevelButton& b) { BevelButton2_Open(b); };
 
     BevelButton3 = Add(make_unique<fw::BevelButton>(this, QStringLiteral("BevelButton3")));
     BevelButton3->SetBounds(99, 44, 74, 26);

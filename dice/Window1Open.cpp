@@ -21,7 +21,7 @@ void Window1::Event_Open()
         card.SetLeft(static_cast<int>(left) + 280);
     }
     card.Show();
-    // TODO(computer player): App.autopeliPaalle checks for a game of computer players only.
+    app.autopeliPaalle();
     TeeNoppakuvat();
     AlkuArvonta();
 }
@@ -36,9 +36,4 @@ void Window1::Event_Moved()
 void Window1::Event_Close()
 {
     App::instance().Quit(0);
-}
-
-void Window1::Timer1_Action(fw::Timer&)
-{
-    // TODO(computer player): a computer player's roll and move on each tick.
 }

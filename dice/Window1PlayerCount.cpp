@@ -24,7 +24,7 @@ void Window1::pelaajaluku_Change(fw::PopupMenu& popup)
     app.tyhjennatuloskentat();
     BevelButton3->SetVisible(false);
     app.pelaajaluku = n;
-    // TODO(computer player): App.autopeliPaalle checks for a game of computer players only.
+    app.autopeliPaalle();
     card.redrawCard();
 }
 

@@ -29,6 +29,18 @@ void Window1::teearvonta()
     }
 }
 
+std::array<int, 5> Window1::faceIndexes() const
+{
+    const App& app = App::instance();
+    std::array<int, 5> faces;
+    faces.fill(-1);
+    for (int die = 0; die < 5; ++die)
+        for (int face = 0; face < 6; ++face)
+            if (noppa[die]->Icon() && noppa[die]->Icon() == app.noppaikonit[face])
+                faces[die] = face;
+    return faces;
+}
+
 void Window1::arvonoppaHeti()
 {
     App& app = App::instance();

@@ -5,6 +5,7 @@
 #include "dice/GameStateText.h"
 #include "dice/ResultAnnouncement.h"
 #include "dice/TurnPrompt.h"
+#include "framework/TextUtil.h"
 #include "scorecard/tulos.h"
 
 namespace {
@@ -19,6 +20,21 @@ std::array<QString, 4> playerCaptions()
     return tulos::instance().playerNames();
 }
 } // namespace
+
+QString Window1::gameState() const
+{
+    return status->Text();
+}
+
+void Window1::setGameState(const QString& state)
+{
+    status->SetText(state);
+}
+
+qint64 Window1::playerCount() const
+{
+    return fw::ValInt(pelaajaluku->Text());
+}
 
 void Window1::writePrompt(const QString& text)
 {

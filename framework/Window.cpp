@@ -252,6 +252,12 @@ void Window::frameActivationChanged(bool active)
 
 void Window::SetFocus()
 {
+    frame_->setFocus();
+}
+
+void Window::BringToFront()
+{
+    frame_->raise();
     frame_->activateWindow();
     frame_->setFocus();
 }

@@ -62,7 +62,11 @@ public:
     /// Closes the window for good: the next use of its class makes a new one.
     void Close();
     bool IsClosed() const { return closed_; }
+    /// Gives the window the keyboard focus inside it. The window does not come to the front by
+    /// this: a window that is not in front has the focus once the user brings it there.
     void SetFocus();
+    /// Brings the window to the front and gives it the keyboard focus, at the user's request.
+    void BringToFront();
     bool IsActive() const;
 
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);

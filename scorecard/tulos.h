@@ -57,6 +57,8 @@ public:
     void showPlayers(int count);
     /// Redraws the grid at once.
     void redrawCard();
+    /// Selects every row in turn and ends on `row`, or on none when it is no row.
+    void sweepSelection(qint64 row);
 
     void Event_Open() override;
     void Event_Close() override;

@@ -91,6 +91,13 @@ void tulos::showPlayers(int count)
     Leveys = layout.listWidth + kCardMargin;
 }
 
+void tulos::sweepSelection(qint64 row)
+{
+    for (int r = 0; r < CardRows::kRowCount; ++r)
+        ListBox1->SetListIndex(r);
+    ListBox1->SetListIndex(row >= 0 && row < CardRows::kRowCount ? static_cast<int>(row) : -1);
+}
+
 void tulos::redrawCard()
 {
     ListBox1->Refresh();

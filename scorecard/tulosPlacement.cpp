@@ -15,11 +15,11 @@ void tulos::sijoitatulos(qint64 row)
     clearHints();
 
     Window1& dice = Window1::instance();
-    if (!dice.Lukko[0]->Enabled()) {
+    if (!dice.turnRolled()) {
         fw::MsgBox(Module1::kTekstiHeitaEnsin());
     } else {
         Module1::peruvarasto();
-        const qint64 player = GameStateText::playerDigit(dice.status->Text());
+        const qint64 player = GameStateText::playerDigit(dice.gameState());
         Module1::laskenoppatulos();
         // A malformed game-state text names no column; nothing can be placed then.
         const int column = player >= 1 && player <= 4 ? static_cast<int>(player) : -1;
@@ -33,23 +33,17 @@ void tulos::sijoitatulos(qint64 row)
 
         qint64 turn = player;
         if (placed) {
-            const qint64 count = fw::ValInt(dice.pelaajaluku->Text());
+            const qint64 count = dice.playerCount();
             turn = Scoring::nextPlayer(player, count);
-            dice.status->SetText(Scoring::stateAfterPlacement(player, count, columnTexts(1)));
-            for (fw::CheckBox* box : dice.Lukko) {
-                box->SetValue(false);
-                box->SetEnabled(false);
-                box->SetCaption(QStringLiteral(" "));
-            }
+            dice.setGameState(Scoring::stateAfterPlacement(player, count, columnTexts(1)));
+            dice.closeHolds();
         } else {
             fw::MsgBox(Module1::kTekstiVaaraPaikka());
         }
         markCurrentPlayer(turn);
     }
 
-    for (int r = 0; r < CardRows::kRowCount; ++r)
-        ListBox1->SetListIndex(r);
-    ListBox1->SetListIndex(row >= 0 && row < CardRows::kRowCount ? static_cast<int>(row) : -1);
+    sweepSelection(row);
     ListBox1->Invalidate();
     SetFocus();
 }
@@ -70,22 +64,10 @@ void tulos::ListBox1_DoubleClick(fw::ListBox& list)
 
 void tulos::lisaapelitlistalle()
 {
-    const qint64 count = fw::ValInt(Window1::instance().pelaajaluku->Text());
+    const qint64 count = Window1::instance().playerCount();
     QString finished;
     for (qint64 i = 0; i < count && i < 4; ++i)
         finished += grandTotal(static_cast<int>(i) + 1) + QLatin1Char('\t')
                     + BBpelaaja[i]->Caption() + QLatin1Char('\r');
     App::instance().lisaaTuloslistalle(finished);
-}
-
-bool tulos::Event_KeyDown(const QString& key)
-{
-    // TODO(score card shortcuts): Cmd+1..5 toggle holds and Cmd+0 rolls while App.pikalukot is on.
-    (void)key;
-    return false;
-}
-
-void tulos::PushButton1_Action(fw::PushButton&)
-{
-    // TODO(score card shortcuts): the test fill of the category rows.
 }

@@ -14,6 +14,6 @@ bool App::_Aputuloslista_Action()
 {
     tuloslistaikkuna& window = tuloslistaikkuna::instance();
     window.Show();
-    window.SetFocus();
+    window.BringToFront();
     return false;
 }

@@ -10,10 +10,11 @@ void _ApplicationAddMenuHandlers()
     app.AddMenuHandler(QStringLiteral("FileNew"), [&app] { return app._FileNew_Action(); });
     app.AddMenuHandler(QStringLiteral("EditUndo"), [&app] { return app._EditUndo_Action(); });
     app.AddMenuHandler(QStringLiteral("Aputuloslista"), [&app] { return app._Aputuloslista_Action(); });
-    // TODO(hints): bind "Apuvihje" to App._Apuvihje_Action.
+    app.AddMenuHandler(QStringLiteral("Apuvihje"), [&app] { return app._Apuvihje_Action(); });
     // TODO(menu commands): bind "ApuLocks" to App._ApuLocks_Action.
     // TODO(help): bind "HelpMenuZorvonOhjeet" to App._HelpMenuZorvonOhjeet_Action.
-    // TODO(hints): bind "ApuSijoitaSuositellusti" to App._ApuSijoitaSuositellusti_Action.
+    app.AddMenuHandler(QStringLiteral("ApuSijoitaSuositellusti"),
+                       [&app] { return app._ApuSijoitaSuositellusti_Action(); });
 }
 
 void App::Event_EnableMenuItems()

@@ -96,10 +96,10 @@ TEST_F(MenuBarTest, EnablingFollowsTheHandlersTheHoldOptionAndTheUndoStore)
 {
     app().pikalukot = true;
     app().UpdateMenuItems();
-    for (const char* name : {"FileNew", "Aputuloslista", "FileQuit"})
+    for (const char* name : {"FileNew", "Aputuloslista", "FileQuit", "Apuvihje", "ApuSijoitaSuositellusti"})
         EXPECT_TRUE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
-    // About and Hint have no command yet, and Close Window is only the high-score window's.
-    for (const char* name : {"AppleAbout", "Apuvihje", "EditUndo", "EditCut", "EditCopy", "EditPaste",
+    // About has no command yet, and Close Window is only the high-score window's.
+    for (const char* name : {"AppleAbout", "EditUndo", "EditCut", "EditCopy", "EditPaste",
                              "EditClear", "ArkistoSuljeIkkuna"})
         EXPECT_FALSE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
     EXPECT_TRUE(Menu::Item(QStringLiteral("ApuLocks")).Checked());

@@ -1,0 +1,67 @@
+#include "dice/Window1.h"
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "dice/GameStateText.h"
+
+namespace {
+fw::PicturePtr pausePicture()
+{
+    return UsesFinnishPictures() ? painKeskeytaFi() : painKeskeytaEn();
+}
+
+fw::PicturePtr continuePicture()
+{
+    return UsesFinnishPictures() ? painJatkaFi() : painJatkaEn();
+}
+} // namespace
+
+void Window1::Timer1_Action(fw::Timer&)
+{
+    App& app = App::instance();
+    const qint64 player = GameStateText::playerDigit(gameState());
+    const bool computerPlays = player >= 1 && player <= static_cast<qint64>(app.konepelaaja.size())
+                               && app.konepelaaja[player - 1];
+    if (!computerPlays || autopeliPause)
+        return;
+    teearvonta();
+    app.sijoitaTaiArvo();
+}
+
+void Window1::BevelButton2_Open(fw::BevelButton& button)
+{
+    button.SetIcon(pausePicture());
+    const std::array<bool, 4>& computer = App::instance().konepelaaja;
+    if (computer[0] && computer[1] && computer[2] && computer[3]) {
+        autopeliOn = true;
+        autopeliPause = true;
+        button.SetVisible(true);
+    }
+}
+
+void Window1::BevelButton2_Action(fw::BevelButton& button)
+{
+    if (!autopeliOn) {
+        autopeliOn = true;
+        button.SetIcon(pausePicture());
+        autopeliPause = false;
+    } else {
+        button.SetIcon(continuePicture());
+        autopeliOn = false;
+        autopeliPause = true;
+    }
+}
+
+void Window1::offerPause(const fw::PicturePtr& picture)
+{
+    if (picture)
+        BevelButton2->SetIcon(picture);
+    autopeliOn = true;
+    BevelButton2->SetVisible(true);
+}
+
+void Window1::withdrawPause()
+{
+    autopeliOn = false;
+    BevelButton2->SetVisible(false);
+}
