@@ -1,0 +1,130 @@
+#include "dice/GameFixture.h"
+
+#include "dice/GameStateText.h"
+#include "dice/UndoStore.h"
+#include "framework/PushButton.h"
+#include "scorecard/CardRows.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace CardRows;
+
+/// Keys pressed in the score card window as a person presses them: through the shortcut map to
+/// the focused score card grid.
+class ShortcutsTest : public GameFixture {
+protected:
+    void startWithShortcuts(bool on)
+    {
+        StartProgram();
+        app().pikalukot = on;
+        card().BringToFront();
+        for (int pass = 0; pass < 20 && !card().IsActive(); ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(card().IsActive());
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(card().ListBox1->Widget(), key, modifiers);
+    }
+
+    std::array<bool, 5> held()
+    {
+        std::array<bool, 5> boxes{};
+        for (int die = 0; die < 5; ++die)
+            boxes[static_cast<std::size_t>(die)] = dice().Lukko[die]->Value();
+        return boxes;
+    }
+};
+
+TEST_F(ShortcutsTest, CommandWithADigitHoldsADieAndWithZeroRolls)
+{
+    startWithShortcuts(true);
+    // Before the first roll of the turn: the shortcut holds all the same, and the roll keeps it.
+    rollFaces({3, 3, 3, 3, 3});
+    place(kOnes + 2);
+    const int firstFace = faces()[0];
+    press(Qt::Key_1);
+    EXPECT_EQ(held(), (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_EQ(hold(0).label, QStringLiteral("Hold"));
+
+    scriptFaces({1, 2, 3, 4});
+    press(Qt::Key_0);
+    EXPECT_EQ(GameStateText::throwCount(state()), 1);
+    EXPECT_EQ(faces(), (std::array<int, 5>{firstFace, 1, 2, 3, 4}));
+
+    press(Qt::Key_1);
+    press(Qt::Key_5);
+    EXPECT_EQ(held(), (std::array<bool, 5>{false, false, false, false, true}));
+    for (const Qt::Key key : {Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9})
+        press(key);
+    EXPECT_EQ(held(), (std::array<bool, 5>{false, false, false, false, true}));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ShortcutsTest, NothingWithTheOptionOffOrWithoutTheCommandKey)
+{
+    startWithShortcuts(false);
+    rollFaces({1, 2, 3, 4, 5});
+    press(Qt::Key_1);
+    press(Qt::Key_0);
+    EXPECT_EQ(held(), (std::array<bool, 5>{}));
+    EXPECT_EQ(GameStateText::throwCount(state()), 1);
+
+    app().pikalukot = true;
+    press(Qt::Key_2, Qt::NoModifier);
+    press(Qt::Key_0, Qt::NoModifier);
+    EXPECT_EQ(held(), (std::array<bool, 5>{}));
+    EXPECT_EQ(GameStateText::throwCount(state()), 1);
+}
+
+TEST_F(ShortcutsTest, CommandZeroActsAsTheRollButtonAtThreeRollsAndAfterTheGame)
+{
+    startWithShortcuts(true);
+    choosePlayers(1);
+    for (int roll = 0; roll < 3; ++roll)
+        rollFaces({2, 2, 4, 5, 6});
+    Module1::peruminen[0] = 1;
+    press(Qt::Key_0);
+    EXPECT_EQ(GameStateText::throwCount(state()), 3);
+    EXPECT_EQ(Module1::peruminen[0], 0);
+
+    fillAllBut(1, kChance);
+    place(kChance);
+    ASSERT_EQ(GameStateText::throwCount(state()), GameStateText::kGameOver);
+    press(Qt::Key_3);
+    EXPECT_TRUE(dice().Lukko[2]->Value());
+    press(Qt::Key_0);
+    EXPECT_TRUE(dice().BevelButton3->Visible());
+}
+
+TEST_F(ShortcutsTest, TheFillLeavesFiveOfAKindOpenInEveryColumn)
+{
+    StartProgram();
+    choosePlayers(3);
+    const QString before = state();
+    fw::PushButton& fill = *card().PushButton1;
+    EXPECT_LT(fill.Top() + fill.Height(), 0) << "the fill button lies outside the visible card";
+    fill.Button()->click();
+    EXPECT_EQ(state(), before);
+    for (int column = 1; column <= 4; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(cell(kOnes, column), QStringLiteral("3"));
+        EXPECT_EQ(cell(kFullHouse, column), QStringLiteral("8"));
+        EXPECT_EQ(cell(kChance, column), column <= 2 ? QStringLiteral("12") : QString::number(column));
+        EXPECT_EQ(cell(kFiveOfAKind, column), freeCellMarker());
+        EXPECT_EQ(cell(kGrandTotal, column), QStringLiteral("0")) << "totals wait for a placement";
+    }
+
+    // One placement per player finishes the game, each recomputing only its own column.
+    playTurn({{6, 6, 6, 6, 6}, kFiveOfAKind});
+    EXPECT_EQ(cell(kUpperTotal, 1), QStringLiteral("39"));
+    EXPECT_EQ(cell(kGrandTotal, 1), QStringLiteral("143"));
+    EXPECT_EQ(cell(kGrandTotal, 2), QStringLiteral("0"));
+    playTurn({{1, 2, 3, 4, 6}, kFiveOfAKind});
+    playTurn({{1, 2, 3, 4, 6}, kFiveOfAKind});
+    EXPECT_EQ(GameStateText::throwCount(state()), GameStateText::kGameOver);
+    EXPECT_EQ(cell(kGrandTotal, 3), QStringLiteral("84"));
+}
