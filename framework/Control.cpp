@@ -115,7 +115,7 @@ void Control::SetFontPixelSize(int pixels)
 void Control::Refresh()
 {
     if (widget_)
-        widget_->repaint();
+        widget_->update();
 }
 
 } // namespace fw

@@ -43,7 +43,8 @@ public:
     /// Follows a resize of the window's content area to `size`.
     void FollowResize(const QSize& size);
 
-    /// Redraws at once.
+    /// Redraws the control before the program next waits for events. Changes made in the same
+    /// event come out in one paint, so a handler that refreshes several times pays once.
     virtual void Refresh();
 
     /// Runs the control's open handler; the window calls it once, after every control exists.

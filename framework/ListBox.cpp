@@ -246,7 +246,7 @@ void ListBox::columnsChanged()
 
 void ListBox::Refresh()
 {
-    view_->viewport()->repaint();
+    view_->viewport()->update();
 }
 
 void ListBox::Invalidate()
