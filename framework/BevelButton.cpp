@@ -52,7 +52,10 @@ void BevelButtonWidget::paintEvent(QPaintEvent*)
         painter.fillRect(area, sunk ? pal.color(QPalette::Highlight) : pal.color(QPalette::Button));
 
     if (picture_) {
-        const QSizeF size = picture_->Size();
+        QSizeF size = picture_->Size();
+        // A bitmap made for sharp 2x screens is larger than its button: it is drawn to fit.
+        if (size.width() > area.width() || size.height() > area.height())
+            size.scale(area.size(), Qt::KeepAspectRatio);
         QRectF target(QPointF(0, 0), size);
         target.moveCenter(area.center());
         if (pictureOnTop_)

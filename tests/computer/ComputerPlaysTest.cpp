@@ -215,13 +215,22 @@ TEST_F(ComputerPlaysTest, ThePausePictureComesFromTheResourceFolderWhenItIsThere
     // No file: the button keeps the picture its open handler gave it.
     EXPECT_EQ(pauseButton().Icon(), painKeskeytaEn());
 
+    // The file is drawn at twice the button's size for sharp 2x screens: four stripes.
     QImage image(148, 52, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+    const QColor stripes[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int stripe = 0; stripe < 4; ++stripe)
+        for (int x = 37 * stripe; x < 37 * (stripe + 1); ++x)
+            for (int y = 0; y < 52; ++y)
+                image.setPixelColor(x, y, stripes[stripe]);
     ASSERT_TRUE(image.save(QDir(resources.path()).filePath(QStringLiteral("painKeskeytaEn.bmp"))));
     app().autopeliPaalle();
     ASSERT_TRUE(pauseButton().Icon());
     EXPECT_NE(pauseButton().Icon(), painKeskeytaEn());
-    EXPECT_EQ(pauseButton().Icon()->Size(), QSize(148, 52));
+
+    // The whole picture fits the 74 x 26 button.
+    const QImage shown = pauseButton().Widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() * 5 / 74, shown.height() / 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(shown.width() * 68 / 74, shown.height() / 2), QColor(Qt::yellow));
     fw::testing::SetResourceFolder(QString());
 }
 
