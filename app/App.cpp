@@ -38,6 +38,12 @@ void App::Event_Close()
     kirjoitaPreferenssit();
 }
 
+void App::Event_CommitData()
+{
+    // The session may end without a quit: what the players did so far is kept now.
+    kirjoitaPreferenssitHiljaa();
+}
+
 void App::Event_Open()
 {
     luepreferenssit();

@@ -45,6 +45,7 @@ public:
     void Event_Deactivate() override;
     void Event_Activate() override;
     void Event_EnableMenuItems() override;
+    void Event_CommitData() override;
 
     // Menu commands; each returns whether it handled the command.
     bool _FileNew_Action();
@@ -56,6 +57,9 @@ public:
     /// Enters a finished game ("total TAB name CR" per player) into the high-score list.
     void lisaaTuloslistalle(const QString& finishedGame);
     void kirjoitaPreferenssit();
+    /// Hiljaa: quietly. Writes the settings as kirjoitaPreferenssit does but shows no message:
+    /// a failure goes to the log and is told by the write at quit.
+    void kirjoitaPreferenssitHiljaa();
     void luepreferenssit();
     void lueVanhatPreferenssit();
     // The computer player and hints (arvioi peli = judge the game, sijoita tai arvo = place or

@@ -372,4 +372,34 @@ QString kKieliversio(const QString& language)
                              u"Fi"_s, language);
 }
 
+QString kTekstiAsetuksetSivuun(const QString& language)
+{
+    return fw::LocalizedText(u"Module1.kTekstiAsetuksetSivuun"_s,
+                             u"Zorvo could not read its settings file (%1). The file was kept as %2, and the game starts with the default settings."_s, language);
+}
+
+QString kTekstiAsetuksetEiSivuun(const QString& language)
+{
+    return fw::LocalizedText(u"Module1.kTekstiAsetuksetEiSivuun"_s,
+                             u"Zorvo could not read its settings file %1 (%2) and could not move it aside (%3). The game starts with the default settings and will not save over that file."_s, language);
+}
+
+QString kTekstiAsetuksetTiella(const QString& language)
+{
+    return fw::LocalizedText(u"Module1.kTekstiAsetuksetTiella"_s,
+                             u"Zorvo did not save its settings: the unreadable settings file %1 is still in the way (%2)."_s, language);
+}
+
+QString kTekstiAsetuksetEiTallennettu(const QString& language)
+{
+    return fw::LocalizedText(u"Module1.kTekstiAsetuksetEiTallennettu"_s,
+                             u"Zorvo could not save its settings to %1: %2."_s, language);
+}
+
+QString kTekstiZorvoJoKaynnissa(const QString& language)
+{
+    return fw::LocalizedText(u"Module1.kTekstiZorvoJoKaynnissa"_s,
+                             u"Zorvo is already running but did not come to the front. This copy closes so that the running game keeps its settings and high scores. If no Zorvo is running, remove %1 and start the game again."_s, language);
+}
+
 } // namespace Module1

@@ -128,4 +128,16 @@ QString kCaptionCancel(const QString& language = QString());
 /// Kieliversio: language version; "Fi" picks the Finnish button pictures.
 QString kKieliversio(const QString& language = QString());
 
+// Players' data: what went wrong with the settings file, told in a message box.
+/// Sivuun: aside. At start: the settings file could not be read (%1: the reason) and was kept as %2.
+QString kTekstiAsetuksetSivuun(const QString& language = QString());
+/// At start: the settings file %1 could not be read (%2) nor moved aside (%3).
+QString kTekstiAsetuksetEiSivuun(const QString& language = QString());
+/// Tiellä: in the way. At quit: the unreadable settings file %1 still could not be moved aside (%2).
+QString kTekstiAsetuksetTiella(const QString& language = QString());
+/// Ei tallennettu: not saved. At quit: the settings could not be written to %1 (%2: the reason).
+QString kTekstiAsetuksetEiTallennettu(const QString& language = QString());
+/// Jo käynnissä: already running. A second start whose running copy did not answer; %1 is the lock file.
+QString kTekstiZorvoJoKaynnissa(const QString& language = QString());
+
 } // namespace Module1

@@ -1,11 +1,26 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/Module1Texts.h"
 #include "dice/Window1.h"
+#include "framework/FolderItem.h"
+#include "framework/MessageBox.h"
+#include "framework/SingleCopy.h"
 #include "ui/Menu.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
+
+namespace {
+const QString kLockName = QStringLiteral("ZorvonPrefTiedosto.lock");
+
+QPointer<fw::SingleCopy>& claim()
+{
+    static QPointer<fw::SingleCopy> held;
+    return held;
+}
+} // namespace
 
 int _Main(int& argc, char** argv)
 {
@@ -24,7 +39,11 @@ int _Main(int& argc, char** argv)
     QGuiApplication::setWindowIcon(icon);
 
     _EarlyStartup();
-    return App::instance().Run(_LateStartup);
+    if (const std::optional<int> status = _ClaimSettingsFolder())
+        return *status;
+    const int status = App::instance().Run(_LateStartup);
+    _ReleaseSettingsFolder();
+    return status;
 }
 
 void _EarlyStartup()
@@ -55,6 +74,37 @@ void _NewAppInstance()
     version.longVersion = QStringLiteral("Zorvo 1.7, a five-dice game. Copyright the Zorvo developers.");
     app->SetVersion(version);
     app->SetMenuBar(&Menu::instance());
+}
+
+std::optional<int> _ClaimSettingsFolder()
+{
+    const std::optional<fw::FolderItem> folder = fw::FolderItem::PreferencesFolder();
+    if (!folder)
+        return std::nullopt;
+    // Owned by the application object, so that a program torn down in the tests lets go too.
+    auto* copy = new fw::SingleCopy(*folder, kLockName, &App::instance());
+    switch (copy->TryClaim()) {
+    case fw::SingleCopy::Claim::Taken:
+        claim() = copy;
+        return std::nullopt;
+    case fw::SingleCopy::Claim::NoLock:
+        // No lock can be made there (a folder that cannot be written): the game runs without one.
+        delete copy;
+        return std::nullopt;
+    case fw::SingleCopy::Claim::OtherCopyAsked:
+        delete copy;
+        return 0;
+    case fw::SingleCopy::Claim::OtherCopyUnreachable:
+        break;
+    }
+    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()));
+    delete copy;
+    return 1;
+}
+
+void _ReleaseSettingsFolder()
+{
+    delete claim().data();
 }
 
 void _LateStartup()

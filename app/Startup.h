@@ -2,6 +2,8 @@
 
 // The program's start-up steps, in the order _Main runs them.
 
+#include <optional>
+
 /// Runs the whole program: prepares the framework, early start-up, the application's open
 /// event, the dice window, and the event loop until quit. Returns the exit status.
 int _Main(int& argc, char** argv);
@@ -10,6 +12,13 @@ int _Main(int& argc, char** argv);
 void _EarlyStartup();
 void _InitFileTypes();
 void _NewAppInstance();
+/// Keeps the settings to one running copy of the game on an account: nothing when this copy
+/// may go on; otherwise another copy has them (it was asked to come to the front, or the
+/// player was told it did not answer) and this copy ends with the status given, without
+/// reading or writing the settings.
+std::optional<int> _ClaimSettingsFolder();
+/// Lets the next start have the settings (after the close event wrote them).
+void _ReleaseSettingsFolder();
 /// The step after the application's open event: the default window.
 void _LateStartup();
 void _MakeDefaultView();

@@ -1,10 +1,12 @@
 #include "framework/Application.h"
 
 #include "framework/MenuBar.h"
+#include "framework/QuitSignals.h"
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QSessionManager>
 
 namespace fw {
 
@@ -25,6 +27,12 @@ Application::Application()
         qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) { SetActive(state == Qt::ApplicationActive); });
+        // A logout, a shutdown or Ctrl+C ends the program through Quit, as the Quit command does.
+        new QuitSignals(this);
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            if (!quitting_)
+                Event_CommitData();
+        });
     }
 }
 

@@ -65,6 +65,9 @@ public:
     virtual void Event_Activate() {}
     virtual void Event_Deactivate() {}
     virtual void Event_EnableMenuItems() {}
+    /// The desktop session is ending (a logout): save what must outlive it. The application
+    /// may be asked to quit afterwards, or the logout may be cancelled and the program go on.
+    virtual void Event_CommitData() {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,53 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+
 namespace {
+// Set-aside names tried before giving up; far more than a player ever collects.
+constexpr int kMaxAsideNames = 1000;
+
+/// The system's own words for an error number, in the user's language where the system has it.
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void setReason(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+/// Renames `from` to `to` unless something is already at `to`; on failure `code` holds errno.
+bool renameNoReplace(const QString& from, const QString& to, int& code)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Some file systems cannot promise not to replace; they are checked by hand below.
+    if (errno != EINVAL && errno != ENOSYS) {
+        code = errno;
+        return false;
+    }
+#endif
+    const QFileInfo existing(to);
+    if (existing.exists() || existing.isSymLink()) {
+        code = EEXIST;
+        return false;
+    }
+    if (::rename(source.constData(), target.constData()) == 0)
+        return true;
+    code = errno;
+    return false;
+}
+
 struct Seams {
     QString preferences;
     bool noPreferences = false;
@@ -84,45 +130,99 @@ qint64 FolderItem::Length() const
     return QFileInfo(path_).size();
 }
 
-std::optional<QByteArray> FolderItem::ReadAll(qint64 maxBytes) const
+std::optional<QByteArray> FolderItem::ReadAll(qint64 maxBytes, QString* error) const
 {
+    const QFileInfo info(path_);
+    if (!info.exists()) {
+        setReason(error, systemReason(ENOENT));
+        return std::nullopt;
+    }
+    // Opening a pipe or a device could wait for ever: only plain files are read.
+    if (!info.isFile()) {
+        setReason(error, systemReason(info.isDir() ? EISDIR : EINVAL));
+        return std::nullopt;
+    }
     QFile file(path_);
-    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        setReason(error, file.errorString());
         return std::nullopt;
-    if (file.size() > maxBytes)
+    }
+    if (file.size() > maxBytes) {
+        setReason(error, systemReason(EFBIG));
         return std::nullopt;
+    }
     QByteArray data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || data.size() > maxBytes)
+    if (file.error() != QFileDevice::NoError) {
+        setReason(error, file.errorString());
         return std::nullopt;
+    }
+    if (data.size() > maxBytes) {
+        setReason(error, systemReason(EFBIG));
+        return std::nullopt;
+    }
     return data;
 }
 
 bool FolderItem::ReplaceWith(const QByteArray& data, QString* error) const
 {
     const QFileInfo info(path_);
+    errno = 0;
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+        // mkpath meets a plain file on the way as "exists": it is in the way as no folder.
+        setReason(error, systemReason(errno == 0 || errno == EEXIST ? ENOTDIR : errno));
         return false;
     }
     QSaveFile file(path_);
-    // Unbuffered, so that a short write (a full disk) is seen here: with Qt's buffering the
-    // failure would surface only in commit, which reports success all the same.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size()
-        || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
+    // Unbuffered, so that a failed write is seen here: with Qt's buffering the failure would
+    // surface only in commit, which reports success all the same.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    int code = 0;
+    for (qint64 done = 0; written && done < data.size();) {
+        // A short write (the disk filled up) is tried again for the rest, which then fails with
+        // the system's reason instead of passing as "Unknown error".
+        const qint64 count = file.write(data.constData() + done, data.size() - done);
+        code = errno;
+        if (count <= 0)
+            written = false;
+        else
+            done += count;
     }
-    return true;
+    if (written && file.commit())
+        return true;
+    if (file.error() != QFileDevice::NoError)
+        setReason(error, file.errorString());
+    else
+        setReason(error, systemReason(code != 0 ? code : EIO));
+    file.cancelWriting();
+    return false;
 }
 
-bool FolderItem::MoveTo(const FolderItem& target) const
+bool FolderItem::MoveTo(const FolderItem& target, QString* error) const
 {
-    if (QFileInfo::exists(target.path_) && !QFile::remove(target.path_))
-        return false;
-    return QFile::rename(path_, target.path_);
+    int code = 0;
+    if (renameNoReplace(path_, target.path_, code))
+        return true;
+    setReason(error, systemReason(code));
+    return false;
+}
+
+std::optional<FolderItem> FolderItem::MoveAside(const QString& baseName, QString* error) const
+{
+    const QDir folder = QFileInfo(path_).dir();
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const QString name = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
+        const FolderItem target(folder.filePath(name));
+        int code = 0;
+        if (renameNoReplace(path_, target.path_, code))
+            return target;
+        // Taken names are stepped over; any other failure would repeat for every name.
+        if (code != EEXIST && code != ENOTEMPTY) {
+            setReason(error, systemReason(code));
+            return std::nullopt;
+        }
+    }
+    setReason(error, systemReason(EEXIST));
+    return std::nullopt;
 }
 
 bool FolderItem::Launch() const

@@ -26,13 +26,20 @@ public:
     bool IsFolder() const;
     qint64 Length() const;
 
-    /// The whole file, or nothing when it cannot be read or is larger than `maxBytes`.
-    std::optional<QByteArray> ReadAll(qint64 maxBytes) const;
+    /// The whole file, or nothing when it cannot be read or is larger than `maxBytes`; then
+    /// `error` gets the reason in the system's words.
+    std::optional<QByteArray> ReadAll(qint64 maxBytes, QString* error = nullptr) const;
     /// Replaces the file with `data` all at once: a reader sees the old file or the new one,
-    /// never a part. Creates the folder when it is missing. Returns false with a reason on failure.
+    /// never a part. Creates the folder when it is missing. Returns false with the reason in the
+    /// system's words ("No space left on device") on failure.
     bool ReplaceWith(const QByteArray& data, QString* error = nullptr) const;
-    /// Renames the file to `target`, replacing a file there. Returns false when it cannot.
-    bool MoveTo(const FolderItem& target) const;
+    /// Renames the item to `target`; never replaces anything already there. Returns false with
+    /// a reason when it cannot.
+    bool MoveTo(const FolderItem& target, QString* error = nullptr) const;
+    /// Moves the item out of the way under the first free name of `baseName`, `baseName-2`,
+    /// `baseName-3`, ... in the same folder, so that nothing moved aside earlier is replaced.
+    /// The item's new place, or nothing with a reason.
+    std::optional<FolderItem> MoveAside(const QString& baseName, QString* error = nullptr) const;
     /// Opens the document with the desktop's default application.
     bool Launch() const;
 

@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "app/Module1Texts.h"
 #include "framework/FolderItem.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "framework/Screen.h"
 #include "storage/SettingsText.h"
 
@@ -27,12 +29,57 @@ std::optional<fw::FolderItem> settingsItem(const QString& name)
     return folder->Child(name);
 }
 
-/// A settings file that exists but could not be read this run: it is kept aside before the
-/// quit writes a new one, so that nothing in it is lost for good.
-bool& unreadableAtStart()
+/// A settings file that could not be read at start and could not be moved aside either: no
+/// write replaces it, so whatever it holds is never lost.
+std::optional<fw::FolderItem>& unreadableInTheWay()
 {
-    static bool unreadable = false;
-    return unreadable;
+    static std::optional<fw::FolderItem> item;
+    return item;
+}
+
+/// Moves a settings file that could not be read out of the way under a name of its own (earlier
+/// ones are kept) and tells the player where it is.
+void keepUnreadableFile(const fw::FolderItem& item, const QString& readReason)
+{
+    warn(QStringLiteral("cannot read the settings file %1: %2").arg(item.NativePath(), readReason));
+    QString moveReason;
+    if (const std::optional<fw::FolderItem> kept = item.MoveAside(kUnreadableCopy, &moveReason)) {
+        warn(QStringLiteral("the unreadable settings file was kept as %1").arg(kept->NativePath()));
+        fw::MsgBox(Module1::kTekstiAsetuksetSivuun().arg(readReason, kept->NativePath()));
+        return;
+    }
+    warn(QStringLiteral("cannot move the unreadable settings file aside: %1").arg(moveReason));
+    unreadableInTheWay() = item;
+    fw::MsgBox(Module1::kTekstiAsetuksetEiSivuun().arg(item.NativePath(), readReason, moveReason));
+}
+
+/// Writes the settings file; what the player is to be told when it could not be saved, or
+/// nothing. Without a preferences folder there is nowhere to write and nothing to tell.
+QString saveSettings(const SettingsValues& values)
+{
+    const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
+    if (!item) {
+        warn(QStringLiteral("no preferences folder; the settings were not saved"));
+        return {};
+    }
+    if (unreadableInTheWay() && item->Exists()) {
+        // Whatever stopped the move at start may have gone by now; the file is never written over.
+        QString reason;
+        const std::optional<fw::FolderItem> kept = item->MoveAside(kUnreadableCopy, &reason);
+        if (!kept) {
+            warn(QStringLiteral("the settings were not saved: %1 could not be moved aside: %2")
+                     .arg(item->NativePath(), reason));
+            return Module1::kTekstiAsetuksetTiella().arg(item->NativePath(), reason);
+        }
+        warn(QStringLiteral("the unreadable settings file was kept as %1").arg(kept->NativePath()));
+    }
+    unreadableInTheWay().reset();
+    QString error;
+    if (!item->ReplaceWith(BuildSettingsText(values).toUtf8(), &error)) {
+        warn(QStringLiteral("cannot save the settings to %1: %2").arg(item->NativePath(), error));
+        return Module1::kTekstiAsetuksetEiTallennettu().arg(item->NativePath(), error);
+    }
+    return {};
 }
 
 SettingsValues currentValues(const App& app)
@@ -76,16 +123,16 @@ void keepPositionOnScreen(App& app)
 
 void App::luepreferenssit()
 {
-    unreadableAtStart() = false;
+    unreadableInTheWay().reset();
     const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
     if (!item || !item->Exists()) {
         lueVanhatPreferenssit();
         return;
     }
-    const std::optional<QByteArray> data = item->ReadAll(kMaxSettingsBytes);
+    QString reason;
+    const std::optional<QByteArray> data = item->ReadAll(kMaxSettingsBytes, &reason);
     if (!data) {
-        unreadableAtStart() = true;
-        warn(QStringLiteral("cannot read the settings file %1; starting with the defaults").arg(item->NativePath()));
+        keepUnreadableFile(*item, reason);
         return;
     }
     SettingsValues values = currentValues(*this);
@@ -99,9 +146,11 @@ void App::lueVanhatPreferenssit()
     const std::optional<fw::FolderItem> item = settingsItem(kOlderSettingsFile);
     if (!item || !item->Exists())
         return;
-    const std::optional<QByteArray> data = item->ReadAll(kMaxSettingsBytes);
+    // The older file is never written or moved, so a failure here loses nothing.
+    QString reason;
+    const std::optional<QByteArray> data = item->ReadAll(kMaxSettingsBytes, &reason);
     if (!data) {
-        warn(QStringLiteral("cannot read the older settings file %1").arg(item->NativePath()));
+        warn(QStringLiteral("cannot read the older settings file %1: %2").arg(item->NativePath(), reason));
         return;
     }
     SettingsValues values = currentValues(*this);
@@ -111,18 +160,12 @@ void App::lueVanhatPreferenssit()
 
 void App::kirjoitaPreferenssit()
 {
-    const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
-    if (!item) {
-        warn(QStringLiteral("no preferences folder; the settings were not saved"));
-        return;
-    }
-    if (unreadableAtStart() && item->Exists()) {
-        const std::optional<fw::FolderItem> aside = settingsItem(kUnreadableCopy);
-        if (aside && item->MoveTo(*aside))
-            warn(QStringLiteral("the unreadable settings file was kept as %1").arg(aside->NativePath()));
-        unreadableAtStart() = false;
-    }
-    QString error;
-    if (!item->ReplaceWith(BuildSettingsText(currentValues(*this)).toUtf8(), &error))
-        warn(QStringLiteral("cannot save the settings to %1: %2").arg(item->NativePath(), error));
+    const QString failure = saveSettings(currentValues(*this));
+    if (!failure.isEmpty())
+        fw::MsgBox(failure);
+}
+
+void App::kirjoitaPreferenssitHiljaa()
+{
+    saveSettings(currentValues(*this));
 }

@@ -1,6 +1,7 @@
 #include "app/Module1Texts.h"
 #include "framework/Localization.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -86,6 +87,11 @@ const std::vector<TextCase>& AllTexts()
         ZORVO_TEXT(kpainKeskeyta, "painKeskeytaFi.bmp"),
         ZORVO_TEXT(kCaptionCancel, "Cansel"),
         ZORVO_TEXT(kKieliversio, "Fi"),
+        ZORVO_TEXT(kTekstiAsetuksetSivuun, "Zorvo could not read its settings file (%1). The file was kept as %2, and the game starts with the default settings."),
+        ZORVO_TEXT(kTekstiAsetuksetEiSivuun, "Zorvo could not read its settings file %1 (%2) and could not move it aside (%3). The game starts with the default settings and will not save over that file."),
+        ZORVO_TEXT(kTekstiAsetuksetTiella, "Zorvo did not save its settings: the unreadable settings file %1 is still in the way (%2)."),
+        ZORVO_TEXT(kTekstiAsetuksetEiTallennettu, "Zorvo could not save its settings to %1: %2."),
+        ZORVO_TEXT(kTekstiZorvoJoKaynnissa, "Zorvo is already running but did not come to the front. This copy closes so that the running game keeps its settings and high scores. If no Zorvo is running, remove %1 and start the game again."),
     };
     return texts;
 }
@@ -128,9 +134,9 @@ protected:
 
 TEST_F(TextTable, WithoutTablesEveryTextIsItsStoredDefault)
 {
-    ASSERT_EQ(AllTexts().size(), 61u);
+    ASSERT_EQ(AllTexts().size(), 66u);
     const QStringList keys = AllKeys();
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 61);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 66);
     fw::testing::SetTextTablesAvailable(false);
     fw::testing::SetUserLanguage(QStringLiteral("fi"));
     for (const TextCase& text : AllTexts()) {
@@ -205,6 +211,27 @@ TEST_F(TextTable, FinnishTableSpotChecks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finnish);
         EXPECT_EQ(Utf8(c.function(QStringLiteral("fi"))), c.finnish);
+    }
+}
+
+TEST_F(TextTable, EveryTableKeepsTheMarkersThatTheProgramFillsIn)
+{
+    // A marker lost in a table would leave the player without the file name or the reason.
+    const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    const auto markers = [&](const QString& text) {
+        QStringList found;
+        for (auto it = marker.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    for (const TextCase& text : AllTexts()) {
+        SCOPED_TRACE(text.name);
+        const QStringList expected = markers(QString::fromUtf8(text.storedDefault));
+        for (const char* language : {"en", "fi"}) {
+            SCOPED_TRACE(language);
+            EXPECT_EQ(markers(text.function(QString::fromLatin1(language))), expected);
+        }
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace fw {
+
+/// Keeps a folder to one running copy of the program. The copy that claims it holds a lock
+/// file there (a lock left by a copy that ended without releasing it is taken over) and
+/// listens, on a socket only its own user can reach, for later starts asking it to bring its
+/// windows to the front.
+class SingleCopy : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        /// This copy holds the folder.
+        Taken,
+        /// No lock can be made in the folder (it cannot be written): nobody holds it.
+        NoLock,
+        /// Another copy holds the folder and was asked to come to the front.
+        OtherCopyAsked,
+        /// Another copy holds the folder but did not answer.
+        OtherCopyUnreachable,
+    };
+
+    /// `lockName` is the lock file's name inside `folder`.
+    SingleCopy(const FolderItem& folder, const QString& lockName, QObject* parent);
+    ~SingleCopy() override;
+
+    Claim TryClaim();
+    /// Where the lock file is (whether or not this copy holds it).
+    QString LockPath() const { return lockPath_; }
+    /// The socket on which a later start reaches the copy that holds the folder.
+    QString ServerName() const { return serverName_; }
+
+private:
+    bool askRunningCopy();
+    void listen();
+    void acceptRequests();
+
+    QString lockPath_;
+    QString serverName_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+/// Shows the program's visible windows (restored when minimised) in front of other programs;
+/// the newest of them gets the focus.
+void BringWindowsToFront();
+
+} // namespace fw

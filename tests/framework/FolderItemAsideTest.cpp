@@ -1,0 +1,132 @@
+#include "Printers.h"
+
+#include "framework/FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+
+using namespace fw;
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(data), data.size());
+}
+
+QString systemWords(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+class FolderItemsAside : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+    FolderItem folder{dir.path()};
+};
+
+TEST_F(FolderItemsAside, EachItemMovedAsideGetsAFreeNameAndNothingEarlierIsReplaced)
+{
+    const FolderItem settings = *folder.Child("settings");
+    writeFile(dir.filePath("settings.bad-3"), "there before");
+    const struct { const char* content; const char* keptAs; } cases[] = {
+        {"first", "settings.bad"}, {"second", "settings.bad-2"}, {"third", "settings.bad-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        writeFile(settings.NativePath(), c.content);
+        QString error;
+        const std::optional<FolderItem> kept = settings.MoveAside("settings.bad", &error);
+        ASSERT_TRUE(kept.has_value()) << error.toStdString();
+        EXPECT_EQ(kept->Name(), QString::fromLatin1(c.keptAs));
+        EXPECT_EQ(contentsOf(kept->NativePath()), QByteArray(c.content));
+        EXPECT_FALSE(settings.Exists());
+    }
+    EXPECT_EQ(contentsOf(dir.filePath("settings.bad")), QByteArray("first"));
+    EXPECT_EQ(contentsOf(dir.filePath("settings.bad-3")), QByteArray("there before"));
+    EXPECT_EQ(entries(), (QStringList{"settings.bad", "settings.bad-2", "settings.bad-3", "settings.bad-4"}));
+}
+
+TEST_F(FolderItemsAside, AFolderMovesAsideWholeAndTakenFolderNamesAreSteppedOver)
+{
+    QDir(dir.path()).mkpath("settings");
+    writeFile(dir.filePath("settings/inside"), "kept");
+    QDir(dir.path()).mkpath("settings.bad");  // an empty folder: a plain rename would replace it
+    const std::optional<FolderItem> kept = folder.Child("settings")->MoveAside("settings.bad");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->Name(), QStringLiteral("settings.bad-2"));
+    EXPECT_EQ(contentsOf(dir.filePath("settings.bad-2/inside")), QByteArray("kept"));
+    EXPECT_TRUE(QDir(dir.filePath("settings.bad")).isEmpty());
+}
+
+TEST_F(FolderItemsAside, MoveToNeverReplacesAndSaysWhy)
+{
+    writeFile(dir.filePath("from"), "from");
+    writeFile(dir.filePath("to"), "to");
+    QString error;
+    EXPECT_FALSE(folder.Child("from")->MoveTo(*folder.Child("to"), &error));
+    EXPECT_EQ(error, systemWords(EEXIST));
+    EXPECT_EQ(contentsOf(dir.filePath("from")), QByteArray("from"));
+    EXPECT_EQ(contentsOf(dir.filePath("to")), QByteArray("to"));
+
+    EXPECT_FALSE(folder.Child("missing")->MoveAside("missing.bad", &error));
+    EXPECT_EQ(error, systemWords(ENOENT));
+}
+
+TEST_F(FolderItemsAside, ReadAllSaysWhyInTheSystemsWords)
+{
+    QDir(dir.path()).mkdir("folder");
+    writeFile(dir.filePath("large"), QByteArray(11, 'x'));
+    const struct { const char* name; int code; } cases[] = {
+        {"folder", EISDIR}, {"large", EFBIG}, {"missing", ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_EQ(folder.Child(c.name)->ReadAll(10, &error), std::nullopt);
+        EXPECT_EQ(error, systemWords(c.code));
+    }
+}
+
+TEST_F(FolderItemsAside, AWriteThatRunsOutOfRoomSaysWhyAndLeavesTheOldFile)
+{
+    const FolderItem file = *folder.Child("settings");
+    writeFile(file.NativePath(), "old");
+    // A full disk: no file may grow beyond a few bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    QString error;
+    const bool written = file.ReplaceWith(QByteArray(4096, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, systemWords(EFBIG));
+    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("old"));
+    EXPECT_EQ(entries(), QStringList{"settings"});
+}
+
+} // namespace
