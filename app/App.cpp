@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "framework/SystemInfo.h"
 #include "scorecard/tulos.h"
+#include "ui/Window2.h"
 
 namespace {
 App*& registered()
@@ -53,7 +54,8 @@ void App::Event_Deactivate()
 void App::Event_Activate()
 {
     tulos::instance().Show();
-    // TODO(rename dialog): show Window2 again while ikkuna2OnAuki is true.
+    if (ikkuna2OnAuki)
+        Window2::instance().Show();
 }
 
 bool App::IsMacOSX() const

@@ -47,6 +47,9 @@ public:
     void Event_EnableMenuItems() override;
 
     // Menu commands; each returns whether it handled the command.
+    bool _AppleAbout_Action();
+    bool _ApuLocks_Action();
+    bool _HelpMenuZorvonOhjeet_Action();
     bool _FileNew_Action();
     bool _EditUndo_Action();
     bool _Aputuloslista_Action();

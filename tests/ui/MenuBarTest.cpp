@@ -132,12 +132,23 @@ TEST_F(MenuBarTest, EnablingFollowsTheHandlersTheHoldOptionAndTheUndoStore)
 {
     app().pikalukot = true;
     app().UpdateMenuItems();
-    for (const char* name : {"FileNew", "Aputuloslista", "FileQuit"})
-        EXPECT_TRUE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
-    // About and Hint have no command yet, and Close Window is only the high-score window's.
-    for (const char* name : {"AppleAbout", "Apuvihje", "EditUndo", "EditCut", "EditCopy", "EditPaste",
-                             "EditClear", "ArkistoSuljeIkkuna"})
-        EXPECT_FALSE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
+    const struct {
+        const char* name;
+        bool enabled;
+    } cases[] = {
+        {"AppleAbout", true},    {"FileNew", true},           {"Aputuloslista", true},
+        {"ApuLocks", true},      {"HelpMenuZorvonOhjeet", true}, {"FileQuit", true},
+        {"EditUndo", false},     // no placement to take back
+        {"ArkistoSuljeIkkuna", false}, // only the About and high-score windows close this way
+        {"EditCut", false},      {"EditCopy", false},         {"EditPaste", false},
+        {"EditClear", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Menu::Item(QString::fromLatin1(c.name)).Enabled(), c.enabled) << c.name;
+    // Hint and Place Where Hinted light up with their commands, and not before.
+    for (const char* name : {"Apuvihje", "ApuSijoitaSuositellusti"})
+        EXPECT_EQ(Menu::Item(QString::fromLatin1(name)).Enabled(), bool(app().MenuHandler(QString::fromLatin1(name))))
+            << name;
     EXPECT_TRUE(Menu::Item(QStringLiteral("ApuLocks")).Checked());
 
     Module1::peruminen[0] = 1;
