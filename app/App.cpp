@@ -55,7 +55,7 @@ void App::Event_Activate()
 {
     tulos::instance().Show();
     if (ikkuna2OnAuki)
-        Window2::instance().Show();
+        Window2::instance().ShowInFront();
 }
 
 bool App::IsMacOSX() const

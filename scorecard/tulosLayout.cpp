@@ -137,11 +137,7 @@ void tulos::BBpelaaja_Action(fw::BevelButton& button)
     Window2& dialog = Window2::instance();
     dialog.kukavaihdetaan = button.Caption();
     dialog.kukanumerona = button.Index();
-    dialog.Show();
-    // While the program is in front a window appears without taking the focus; this one is what
-    // the user asked for, and typing goes to its name field.
-    dialog.SetFocus();
-    dialog.EditField1->SetFocus();
+    dialog.ShowInFront();
 }
 
 void tulos::Event_Open()

@@ -67,6 +67,13 @@ void Window2::Event_Open()
         Window1::instance().Hide();
 }
 
+void Window2::ShowInFront()
+{
+    Show();
+    SetFocus();
+    EditField1->SetFocus();
+}
+
 void Window2::Event_Activate()
 {
     if (kukavaihdetaan.isEmpty())

@@ -23,6 +23,10 @@ public:
     /// kukanumerona = who as a number: the player's index, 0 to 3.
     qint64 kukanumerona = 0;
 
+    /// Shows the dialog in front with typing going to the name field. While the program is in
+    /// front Qt shows a window without the focus, and behind a window that appeared just before.
+    void ShowInFront();
+
     void Event_Deactivate() override;
     void Event_Open() override;
     void Event_Activate() override;

@@ -187,6 +187,8 @@ TEST_F(RenameDialogTest, AnotherWindowInFrontHidesItAndTheNextActivationBringsIt
     EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Half"));
     EXPECT_TRUE(dialog.muutos[0]->Enabled());
     EXPECT_FALSE(dice().Visible());
+    EXPECT_TRUE(uitest::WaitUntilFront(dialog)) << "in front of the score card that came back with it";
+    EXPECT_TRUE(field(dialog)->hasFocus());
 }
 
 TEST_F(RenameDialogTest, WhenTheProgramGoesToTheBackgroundTheDialogStaysAsTheWayBack)
