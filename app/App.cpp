@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "framework/SystemInfo.h"
 #include "scorecard/tulos.h"
+#include "ui/Window2.h"
 
 namespace {
 App*& registered()
@@ -59,7 +60,8 @@ void App::Event_Deactivate()
 void App::Event_Activate()
 {
     tulos::instance().Show();
-    // TODO(rename dialog): show Window2 again while ikkuna2OnAuki is true.
+    if (ikkuna2OnAuki)
+        Window2::instance().ShowInFront();
 }
 
 bool App::IsMacOSX() const

@@ -48,6 +48,9 @@ public:
     void Event_CommitData() override;
 
     // Menu commands; each returns whether it handled the command.
+    bool _AppleAbout_Action();
+    bool _ApuLocks_Action();
+    bool _HelpMenuZorvonOhjeet_Action();
     bool _FileNew_Action();
     bool _EditUndo_Action();
     bool _Aputuloslista_Action();

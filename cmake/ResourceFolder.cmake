@@ -50,3 +50,26 @@ qt_add_resources(zorvo_lib "zorvo_window_icons"
   PREFIX "/icons"
   BASE ${ZORVO_ICON_DIR}
   FILES ${ZORVO_WINDOW_ICONS})
+
+# The help documents: Markdown sources in the repository, set as PDF into the resource folder,
+# one per language under the name its text table gives (Module1.kOhjeTiedostonNimi).
+add_executable(zorvo_make_help ${CMAKE_SOURCE_DIR}/tools/make_help.cpp)
+target_link_libraries(zorvo_make_help PRIVATE Qt6::Gui)
+set_target_properties(zorvo_make_help PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+zorvo_warnings(zorvo_make_help)
+
+set(ZORVO_HELP_DOCUMENTS)
+foreach(name Help Ohje)
+  set(source ${CMAKE_SOURCE_DIR}/resources/help/${name}.md)
+  set(document ${ZORVO_RESOURCE_DIR}/${name}.pdf)
+  add_custom_command(
+    OUTPUT ${document}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVO_RESOURCE_DIR}
+    COMMAND zorvo_make_help ${source} ${document}
+    DEPENDS zorvo_make_help ${source}
+    COMMENT "Setting ${name}.pdf into the resource folder"
+    VERBATIM)
+  list(APPEND ZORVO_HELP_DOCUMENTS ${document})
+endforeach()
+add_custom_target(zorvo_help_documents ALL DEPENDS ${ZORVO_HELP_DOCUMENTS})

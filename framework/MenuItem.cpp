@@ -32,6 +32,8 @@ MenuItem::~MenuItem() = default;
 
 QString MenuItem::Text() const
 {
+    if (kind_ == Kind::Separator)
+        return separatorText_;
     // The action holds the text with every "&" doubled by SetText.
     QString text = action_->text();
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
@@ -39,6 +41,10 @@ QString MenuItem::Text() const
 
 void MenuItem::SetText(const QString& text)
 {
+    if (kind_ == Kind::Separator) {
+        separatorText_ = text;
+        return;
+    }
     // A "&" in a translated text is a letter, not a mnemonic marker.
     QString shown = text;
     action_->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));

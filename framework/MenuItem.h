@@ -46,6 +46,8 @@ public:
 private:
     Kind kind_;
     QString name_;
+    /// A separator's text stays here: Qt's styles would draw it beside the line.
+    QString separatorText_;
     QString shortcut_;
     bool autoEnabled_ = false;
     std::unique_ptr<QAction> action_;

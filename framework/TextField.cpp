@@ -34,6 +34,11 @@ void TextField::SelectAll()
     edit_->selectAll();
 }
 
+void TextField::SetFocus()
+{
+    edit_->setFocus();
+}
+
 void TextField::RunOpen()
 {
     if (Open)

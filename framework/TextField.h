@@ -16,6 +16,8 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     void SelectAll();
+    /// Typing goes to this field (once its window is active).
+    void SetFocus();
 
     std::function<void(TextField&)> Open;
     std::function<void(TextField&)> TextChange;

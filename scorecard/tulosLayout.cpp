@@ -4,6 +4,7 @@
 #include "app/Module1Texts.h"
 #include "framework/SystemInfo.h"
 #include "ui/Menu.h"
+#include "ui/Window2.h"
 
 #include <QColor>
 
@@ -114,9 +115,12 @@ void tulos::BBpelaaja_Open(fw::BevelButton& button)
     BBpelaaja[0]->SetValue(true);
 }
 
-void tulos::BBpelaaja_Action(fw::BevelButton&)
+void tulos::BBpelaaja_Action(fw::BevelButton& button)
 {
-    // TODO(rename dialog): open Window2 for this player.
+    Window2& dialog = Window2::instance();
+    dialog.kukavaihdetaan = button.Caption();
+    dialog.kukanumerona = button.Index();
+    dialog.ShowInFront();
 }
 
 void tulos::Event_Open()

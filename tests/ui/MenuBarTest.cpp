@@ -10,6 +10,20 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
+
+namespace {
+/// Tells what a menu hands the style when it draws one of its entries.
+class MenuProbe : public QMenu {
+public:
+    QStyleOptionMenuItem OptionFor(QAction* action) const
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option;
+    }
+};
+} // namespace
 
 using Kind = fw::MenuItem::Kind;
 
@@ -38,7 +52,7 @@ TEST_F(MenuBarTest, FourMenusWithTheirEntriesTextsAndShortcuts)
         {"File", "FileQuit", Kind::Quit, "Quit", "Ctrl+Q", true},
         {"Edit", "Edit", Kind::Title, "Edit", "", false},
         {"Edit", "EditUndo", Kind::Item, "Undo", "Ctrl+Z", false},
-        {"Edit", "UntitledMenu0", Kind::Separator, "", "", false},
+        {"Edit", "UntitledMenu0", Kind::Separator, "-", "", false},
         {"Edit", "EditCut", Kind::Item, "Cut", "Ctrl+X", false},
         {"Edit", "EditCopy", Kind::Item, "Copy", "Ctrl+C", false},
         {"Edit", "EditPaste", Kind::Item, "Paste", "Ctrl+V", false},
@@ -46,7 +60,7 @@ TEST_F(MenuBarTest, FourMenusWithTheirEntriesTextsAndShortcuts)
         {"ApuMenu", "ApuMenu", Kind::Title, "Extra", "", false},
         {"ApuMenu", "Apuvihje", Kind::Item, "Hint", "Ctrl+Y", true},
         {"ApuMenu", "ApuSijoitaSuositellusti", Kind::Item, "Place Where Hinted", "Ctrl+Shift+Y", true},
-        {"ApuMenu", "UntitledSeparator", Kind::Separator, "", "", true},
+        {"ApuMenu", "UntitledSeparator", Kind::Separator, "-", "", true},
         {"ApuMenu", "Aputuloslista", Kind::Item, "Show High Scores", "Ctrl+L", true},
         {"ApuMenu", "ApuLocks", Kind::Item, "Shortcut to Hold Dice", "", true},
         {"ApuMenu", "AppleAbout", Kind::ApplicationMenu, "About Zorvo…", "", false},
@@ -63,9 +77,8 @@ TEST_F(MenuBarTest, FourMenusWithTheirEntriesTextsAndShortcuts)
         EXPECT_EQ(item.ItemKind(), e.kind);
         EXPECT_EQ(item.AutoEnabled(), e.autoEnabled);
         EXPECT_TRUE(item.Visible());
-        if (e.kind != Kind::Separator) {
-            EXPECT_EQ(item.Text(), QString::fromUtf8(e.text));
-        }
+        EXPECT_EQ(item.Text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(item.Action()->isSeparator(), e.kind == Kind::Separator);
         EXPECT_EQ(item.Action()->shortcut(), QKeySequence(QString::fromLatin1(e.keys)));
         if (e.kind != Kind::Title) {
             EXPECT_EQ(Menu::instance().Find(QString::fromUtf8(e.menu))->Find(item.Name()), &item);
@@ -92,16 +105,46 @@ TEST_F(MenuBarTest, EveryWindowShowsTheSameMenusAndAboutSitsInTheHelpMenu)
     }
 }
 
+TEST_F(MenuBarTest, SeparatorsAreDrawnAsBareLinesInEveryWindow)
+{
+    for (fw::Window* window : {static_cast<fw::Window*>(&dice()), static_cast<fw::Window*>(&card())}) {
+        SCOPED_TRACE(window->Title().toStdString());
+        const QMenuBar* bar = window->Frame()->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        const QList<QAction*> edit = bar->actions()[1]->menu()->actions();
+        const QList<QAction*> extra = bar->actions()[2]->menu()->actions();
+        ASSERT_GE(edit.size(), 2);
+        ASSERT_GE(extra.size(), 3);
+        EXPECT_EQ(edit[1], Menu::Item(QStringLiteral("UntitledMenu0")).Action());
+        EXPECT_EQ(extra[2], Menu::Item(QStringLiteral("UntitledSeparator")).Action());
+        for (QAction* separator : {edit[1], extra[2]}) {
+            MenuProbe probe;
+            probe.addAction(separator);
+            const QStyleOptionMenuItem option = probe.OptionFor(separator);
+            EXPECT_EQ(option.menuItemType, QStyleOptionMenuItem::Separator);
+            // The style draws any text it is given to the left of the line.
+            EXPECT_EQ(option.text, QString());
+        }
+    }
+}
+
 TEST_F(MenuBarTest, EnablingFollowsTheHandlersTheHoldOptionAndTheUndoStore)
 {
     app().pikalukot = true;
     app().UpdateMenuItems();
-    for (const char* name : {"FileNew", "Aputuloslista", "FileQuit", "Apuvihje", "ApuSijoitaSuositellusti"})
-        EXPECT_TRUE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
-    // About has no command yet, and Close Window is only the high-score window's.
-    for (const char* name : {"AppleAbout", "EditUndo", "EditCut", "EditCopy", "EditPaste",
-                             "EditClear", "ArkistoSuljeIkkuna"})
-        EXPECT_FALSE(Menu::Item(QString::fromLatin1(name)).Enabled()) << name;
+    const struct {
+        const char* name;
+        bool enabled;
+    } cases[] = {
+        {"AppleAbout", true},    {"FileNew", true},           {"Aputuloslista", true},
+        {"ApuLocks", true},      {"HelpMenuZorvonOhjeet", true}, {"FileQuit", true},
+        {"EditUndo", false},     // no placement to take back
+        {"ArkistoSuljeIkkuna", false}, // only the About and high-score windows close this way
+        {"EditCut", false},      {"EditCopy", false},         {"EditPaste", false},
+        {"EditClear", false},     {"Apuvihje", true},          {"ApuSijoitaSuositellusti", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Menu::Item(QString::fromLatin1(c.name)).Enabled(), c.enabled) << c.name;
     EXPECT_TRUE(Menu::Item(QStringLiteral("ApuLocks")).Checked());
 
     Module1::peruminen[0] = 1;

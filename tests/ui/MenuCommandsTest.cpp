@@ -1,0 +1,178 @@
+#include "support/ProgramFixture.h"
+
+#include "app/App.h"
+#include "dice/Window1.h"
+#include "framework/FolderItem.h"
+#include "framework/Localization.h"
+#include "framework/MessageBox.h"
+#include "ui/Menu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+class MenuCommandsTest : public ProgramFixture {
+protected:
+    void TearDown() override
+    {
+        fw::testing::SetResourceFolder(QString());
+        fw::testing::SetDocumentLauncher(nullptr);
+        fw::testing::SetTextTablesAvailable(true);
+        fw::testing::ResetTextTables();
+        ProgramFixture::TearDown();
+    }
+    void writeSettings(const QByteArray& text)
+    {
+        QFile file(QDir(prefsPath()).filePath(QStringLiteral("ZorvonPrefTiedosto")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    /// Opens the dice window's Extra menu as a click on its title would.
+    void openExtraMenu()
+    {
+        const QMenuBar* bar = dice().Frame()->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        QMenu* extra = bar->actions()[2]->menu();
+        ASSERT_TRUE(extra);
+        Q_EMIT extra->aboutToShow();
+    }
+};
+
+TEST_F(MenuCommandsTest, HoldShortcutsSwitchWithTheirCheckMark)
+{
+    StartProgram();
+    fw::MenuItem& locks = Menu::Item(QStringLiteral("ApuLocks"));
+    openExtraMenu();
+    ASSERT_FALSE(locks.Checked());
+    app().Choose(locks);
+    EXPECT_TRUE(app().pikalukot);
+    EXPECT_TRUE(locks.Checked());
+    openExtraMenu();
+    EXPECT_TRUE(locks.Checked());
+    app().Choose(locks);
+    EXPECT_FALSE(app().pikalukot);
+    EXPECT_FALSE(locks.Checked());
+}
+
+TEST_F(MenuCommandsTest, HoldShortcutsStoredAsOnShowTheirCheckMarkTheFirstTimeTheMenuOpens)
+{
+    writeSettings("Zorvo1.2pref\t2\t0000\tlukko1\ntikkuTL|50|10\npel\n\t\t\t\ntul\n");
+    StartProgram();
+    ASSERT_TRUE(app().pikalukot);
+    openExtraMenu();
+    EXPECT_TRUE(Menu::Item(QStringLiteral("ApuLocks")).Checked());
+}
+
+TEST_F(MenuCommandsTest, AnItemThatIsNotEnabledDoesNothing)
+{
+    StartProgram();
+    ASSERT_FALSE(app().MenuHandler(QStringLiteral("ApuSijoitaSuositellusti")));
+    dice().status->SetText(QStringLiteral("«2»«1»"));
+    // Nothing handles these in the dice window: choosing them changes nothing and closes nothing.
+    for (const char* name : {"ApuSijoitaSuositellusti", "ArkistoSuljeIkkuna", "EditCut", "EditClear"}) {
+        SCOPED_TRACE(name);
+        app().Choose(Menu::Item(QString::fromLatin1(name)));
+        EXPECT_FALSE(Menu::Item(QString::fromLatin1(name)).Enabled());
+        EXPECT_EQ(dice().status->Text(), QStringLiteral("«2»«1»"));
+        EXPECT_EQ(fw::Window::All().size(), 2u);
+    }
+}
+
+class HelpCommandTest : public MenuCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MenuCommandsTest::SetUp();
+        ASSERT_TRUE(resources_.isValid());
+        fw::testing::SetResourceFolder(resources_.path());
+        fw::testing::SetDocumentLauncher([this](const QString& path) {
+            launched_ << path;
+            return launcherWorks_;
+        });
+        StartProgram();
+    }
+    void putDocument(const QString& name)
+    {
+        QFile file(QDir(resources_.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    bool chooseHelp()
+    {
+        app().UpdateMenuItems();
+        EXPECT_TRUE(Menu::Item(QStringLiteral("HelpMenuZorvonOhjeet")).Enabled());
+        return app()._HelpMenuZorvonOhjeet_Action();
+    }
+
+    QTemporaryDir resources_;
+    QStringList launched_;
+    bool launcherWorks_ = true;
+};
+
+TEST_F(HelpCommandTest, OpensTheDocumentOfTheUsersLanguageWithTheDesktopsViewer)
+{
+    const struct {
+        const char* language;
+        const char* document;
+    } cases[] = {{"en", "Help.pdf"}, {"fi", "Ohje.pdf"}};
+    putDocument(QStringLiteral("Help.pdf"));
+    putDocument(QStringLiteral("Ohje.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        launched_.clear();
+        fw::testing::SetUserLanguage(QString::fromLatin1(c.language));
+        EXPECT_TRUE(chooseHelp());
+        EXPECT_EQ(launched_, QStringList{QDir(resources_.path()).filePath(QString::fromLatin1(c.document))});
+        EXPECT_EQ(messages(), QStringList());
+    }
+}
+
+TEST_F(HelpCommandTest, TellsWhyTheDocumentCannotBeOpenedByNumber)
+{
+    enum class Case { NoResourceFolder, NameIsNoFileName, NoDocument, NoViewer };
+    const struct {
+        Case situation;
+        const char* message;
+    } cases[] = {
+        {Case::NoResourceFolder, "The help document is not available [1]"},
+        {Case::NameIsNoFileName, "The help document is not available [2]"},
+        {Case::NoDocument, "The help document is not available [3]"},
+        {Case::NoViewer, "The help document is not available [4]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fw::testing::RecordedMessageBoxes().clear();
+        fw::testing::SetResourceFolder(resources_.path());
+        fw::testing::ResetTextTables();
+        QFile::remove(QDir(resources_.path()).filePath(QStringLiteral("Help.pdf")));
+        launcherWorks_ = true;
+        switch (c.situation) {
+        case Case::NoResourceFolder:
+            fw::testing::SetResourceFolder(resources_.path() + QStringLiteral("/missing"));
+            break;
+        case Case::NameIsNoFileName:
+            fw::testing::SetTextTable(QStringLiteral("en"),
+                                      "Module1.kOhjeTiedostonNimi\t../Help.pdf\n"
+                                      "Module1.kOhjetiedostoEiKaytettavissa\tThe help document is not available\n");
+            break;
+        case Case::NoDocument:
+            break;
+        case Case::NoViewer:
+            putDocument(QStringLiteral("Help.pdf"));
+            launcherWorks_ = false;
+            break;
+        }
+        EXPECT_TRUE(chooseHelp()) << "the command counts as handled";
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)});
+    }
+}
+
+TEST_F(HelpCommandTest, WithoutTextTablesTheMessageIsTheStoredDefault)
+{
+    fw::testing::SetTextTablesAvailable(false);
+    EXPECT_TRUE(chooseHelp());
+    // The stored default text, one blank, the number in brackets and nothing after it.
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Ohjetiedostoa ei ole käytettävissä [3]")});
+}

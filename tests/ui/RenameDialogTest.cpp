@@ -1,0 +1,283 @@
+#include "Front.h"
+
+#include "support/ProgramFixture.h"
+
+#include "app/App.h"
+#include "dice/Window1.h"
+#include "framework/SystemInfo.h"
+#include "scorecard/tulos.h"
+#include "ui/Menu.h"
+#include "ui/Window2.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class RenameDialogTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        fw::testing::SetMachineName(QStringLiteral("kone"));
+        StartProgram();
+        dice().pelaajaluku->SetListIndex(3); // four players: every player button shows
+        app().SetActive(true);
+    }
+    void TearDown() override
+    {
+        fw::testing::SetMachineName(QString());
+        ProgramFixture::TearDown();
+    }
+    /// Clicks player button i of the score card and waits until the dialog is in front.
+    Window2& clickPlayer(int i)
+    {
+        QWidget* button = card().BBpelaaja[i]->Widget();
+        EXPECT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(Window2::exists());
+        Window2& dialog = Window2::instance();
+        EXPECT_TRUE(uitest::WaitUntilFront(dialog));
+        return dialog;
+    }
+    static QLineEdit* field(Window2& dialog) { return dialog.EditField1->Edit(); }
+    static void type(Window2& dialog, const QString& text) { QTest::keyClicks(field(dialog), text); }
+    static QPushButton* ok(Window2& dialog) { return dialog.muutos[0]->Button(); }
+    static QPushButton* cancel(Window2& dialog) { return dialog.muutos[1]->Button(); }
+};
+
+TEST_F(RenameDialogTest, APlayerButtonOpensTheDialogForThatPlayerInPlaceOfTheDiceWindow)
+{
+    card().BBpelaaja[0]->SetValue(true);
+    Window2& dialog = clickPlayer(1);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Title(), QStringLiteral("Muuta pelaajan nimi"));
+    EXPECT_EQ(dialog.Width(), 285);
+    EXPECT_EQ(dialog.Height(), 161);
+    EXPECT_TRUE(app().ikkuna2OnAuki);
+    EXPECT_FALSE(dice().Visible());
+    EXPECT_EQ(dialog.kukavaihdetaan, QStringLiteral("Player 2"));
+    EXPECT_EQ(dialog.kukanumerona, 1);
+    // The right double quotation mark on both sides; the blanks come from the two texts.
+    EXPECT_EQ(dialog.StaticText1->Text(), QStringLiteral("Give a new name for \u201DPlayer 2\u201D:"));
+    EXPECT_EQ(dialog.EditField1->Text(), QString());
+    EXPECT_FALSE(dialog.CheckBox1->Value());
+    EXPECT_EQ(dialog.CheckBox1->Caption(), QStringLiteral("Computer plays"));
+    EXPECT_EQ(dialog.muutos[0]->Caption(), QStringLiteral("Ok"));
+    EXPECT_EQ(dialog.muutos[1]->Caption(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(dialog.muutos[0]->Enabled());
+    EXPECT_TRUE(dialog.muutos[1]->Enabled());
+    EXPECT_TRUE(field(dialog)->hasFocus()) << "typing goes to the name field";
+    // Opening changes no game state: the current player's button stays pressed.
+    EXPECT_TRUE(card().BBpelaaja[0]->Value());
+    EXPECT_FALSE(card().BBpelaaja[1]->Value());
+}
+
+TEST_F(RenameDialogTest, OkIsEnabledExactlyWhileTheFieldHoldsText)
+{
+    Window2& dialog = clickPlayer(0);
+    type(dialog, QStringLiteral("A"));
+    EXPECT_TRUE(dialog.muutos[0]->Enabled());
+    QTest::keyClick(field(dialog), Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.muutos[0]->Enabled());
+    type(dialog, QStringLiteral("  "));
+    EXPECT_TRUE(dialog.muutos[0]->Enabled()) << "blanks are a name too";
+}
+
+TEST_F(RenameDialogTest, EnterPressesOkOnlyWhenItIsEnabledAndEscapePressesCancel)
+{
+    Window2& dialog = clickPlayer(0);
+    QTest::keyClick(field(dialog), Qt::Key_Return);
+    EXPECT_FALSE(ok(dialog)->isDown());
+    type(dialog, QStringLiteral("Anna"));
+    QTest::keyClick(field(dialog), Qt::Key_Return);
+    EXPECT_TRUE(ok(dialog)->isDown()) << "Enter clicks Ok";
+    EXPECT_FALSE(cancel(dialog)->isDown());
+    QTest::keyClick(field(dialog), Qt::Key_Escape);
+    EXPECT_TRUE(cancel(dialog)->isDown()) << "Escape clicks Cancel";
+}
+
+TEST_F(RenameDialogTest, OkRenamesThePlayerAndSetsTheComputerFlagFromTheBox)
+{
+    const struct {
+        const char* trace;
+        bool flagBefore;
+        bool check;
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"a typed name", false, false, "Anna", "Anna"},
+        {"blanks kept as typed", false, false, "  ", "  "},
+        {"handed to the computer", false, true, "", "kone-3"},
+        {"unchecked box hands a computer player back", true, false, "Eero", "Eero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        app().konepelaaja[2] = c.flagBefore;
+        Window2& dialog = clickPlayer(2);
+        type(dialog, QString::fromUtf8(c.typed));
+        dialog.CheckBox1->SetValue(c.check);
+        dialog.muutos[0]->Push();
+        EXPECT_FALSE(Window2::exists());
+        EXPECT_FALSE(app().ikkuna2OnAuki);
+        EXPECT_TRUE(dice().Visible());
+        EXPECT_EQ(card().BBpelaaja[2]->Caption(), QString::fromUtf8(c.name));
+        EXPECT_EQ(app().pelaajanimet[2], QString::fromUtf8(c.name));
+        EXPECT_EQ(app().konepelaaja[2], c.check);
+        app().SetActive(false);
+        app().SetActive(true);
+        EXPECT_FALSE(Window2::exists()) << "a dialog ended with Ok does not come back";
+    }
+}
+
+TEST_F(RenameDialogTest, CancelChangesNothingAndBringsBackTheDiceWindow)
+{
+    app().konepelaaja[1] = true;
+    Window2& dialog = clickPlayer(1);
+    type(dialog, QStringLiteral("Nobody"));
+    dialog.muutos[1]->Push();
+    EXPECT_FALSE(Window2::exists());
+    EXPECT_FALSE(app().ikkuna2OnAuki);
+    EXPECT_TRUE(dice().Visible());
+    EXPECT_EQ(card().BBpelaaja[1]->Caption(), QStringLiteral("Player 2"));
+    EXPECT_EQ(app().pelaajanimet[1], QString());
+    EXPECT_TRUE(app().konepelaaja[1]);
+}
+
+TEST_F(RenameDialogTest, TheBoxFillsTheFieldWithTheMachineNameAndPlayerNumber)
+{
+    const struct {
+        std::optional<qint64> version;
+        const char* filled;
+    } cases[] = {
+        {0x1000, "kone-4"},
+        {std::nullopt, "-4"}, // a system that cannot tell the computer's name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filled);
+        fw::testing::SetSystemVersion(c.version);
+        Window2& dialog = clickPlayer(3);
+        type(dialog, QStringLiteral("Typed"));
+        dialog.CheckBox1->SetValue(true);
+        EXPECT_EQ(dialog.EditField1->Text(), QString::fromUtf8(c.filled));
+        EXPECT_FALSE(dialog.EditField1->Enabled());
+        EXPECT_TRUE(dialog.muutos[0]->Enabled());
+
+        dialog.CheckBox1->SetValue(false);
+        EXPECT_EQ(dialog.EditField1->Text(), QString()) << "the typed name does not come back";
+        EXPECT_TRUE(dialog.EditField1->Enabled());
+        EXPECT_FALSE(dialog.muutos[0]->Enabled());
+        dialog.muutos[1]->Push();
+    }
+}
+
+TEST_F(RenameDialogTest, AnotherWindowInFrontHidesItAndTheNextActivationBringsItBackAsItWas)
+{
+    Window2& dialog = clickPlayer(1);
+    type(dialog, QStringLiteral("Half"));
+    ASSERT_TRUE(uitest::BringToFront(card()));
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(Window2::exists()) << "hidden, not closed";
+    EXPECT_FALSE(dice().Visible());
+
+    app().SetActive(false);
+    app().SetActive(true);
+    ASSERT_EQ(&Window2::instance(), &dialog);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Half"));
+    EXPECT_TRUE(dialog.muutos[0]->Enabled());
+    EXPECT_FALSE(dice().Visible());
+    EXPECT_TRUE(uitest::WaitUntilFront(dialog)) << "in front of the score card that came back with it";
+    EXPECT_TRUE(field(dialog)->hasFocus());
+}
+
+TEST_F(RenameDialogTest, WhenTheProgramGoesToTheBackgroundTheDialogStaysAsTheWayBack)
+{
+    Window2& dialog = clickPlayer(1);
+    type(dialog, QStringLiteral("Half"));
+    QApplication::setActiveWindow(nullptr);
+    app().SetActive(false);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_FALSE(card().Visible());
+    app().SetActive(true);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Half"));
+}
+
+TEST_F(RenameDialogTest, AnotherPlayerButtonRetargetsTheOpenDialogAndKeepsWhatWasTyped)
+{
+    Window2& dialog = clickPlayer(0);
+    type(dialog, QStringLiteral("Kept"));
+    ASSERT_TRUE(uitest::BringToFront(card()));
+    ASSERT_FALSE(dialog.Visible());
+    EXPECT_EQ(&clickPlayer(3), &dialog);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.kukanumerona, 3);
+    EXPECT_EQ(dialog.StaticText1->Text(), QStringLiteral("Give a new name for \u201DPlayer 4\u201D:"));
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Kept"));
+    dialog.muutos[0]->Push();
+    EXPECT_EQ(card().BBpelaaja[3]->Caption(), QStringLiteral("Kept"));
+    EXPECT_EQ(card().BBpelaaja[0]->Caption(), QStringLiteral("Player 1"));
+}
+
+TEST_F(RenameDialogTest, TheCloseBoxEndsTheDialogLikeCancel)
+{
+    Window2& dialog = clickPlayer(1);
+    type(dialog, QStringLiteral("Gone"));
+    dialog.Frame()->close();
+    EXPECT_FALSE(Window2::exists());
+    EXPECT_FALSE(app().ikkuna2OnAuki);
+    EXPECT_TRUE(dice().Visible());
+    app().SetActive(false);
+    app().SetActive(true);
+    EXPECT_FALSE(Window2::exists()) << "no empty dialog comes up on the next activation";
+    EXPECT_EQ(card().BBpelaaja[1]->Caption(), QStringLiteral("Player 2"));
+}
+
+TEST_F(RenameDialogTest, ItBindsNoCloseWindowOfItsOwn)
+{
+    clickPlayer(0);
+    app().UpdateMenuItems();
+    EXPECT_FALSE(Menu::Item(QStringLiteral("ArkistoSuljeIkkuna")).Enabled());
+    app().Choose(Menu::Item(QStringLiteral("ArkistoSuljeIkkuna")));
+    EXPECT_TRUE(Window2::exists());
+}
+
+TEST_F(RenameDialogTest, QuittingWithTheDialogOpenStoresTheNamesAndMakesNoNewWindow)
+{
+    Window2& dialog = clickPlayer(0);
+    type(dialog, QStringLiteral("Anna"));
+    dialog.muutos[0]->Push();
+    clickPlayer(1);
+    app().Quit(0);
+    EXPECT_TRUE(fw::Window::All().empty());
+    QFile settings(prefsPath() + QStringLiteral("/ZorvonPrefTiedosto"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("\npel\nAnna\t\t\t\n")) << text.toStdString();
+}
+
+TEST_F(RenameDialogTest, HandingEveryPlayerToTheComputerOffersThePauseAndTheComputerPlays)
+{
+    dice().pelaajaluku->SetListIndex(1); // two players
+    for (int player = 0; player < 2; ++player) {
+        SCOPED_TRACE(player);
+        EXPECT_FALSE(dice().BevelButton2->Visible());
+        Window2& dialog = clickPlayer(player);
+        dialog.CheckBox1->SetValue(true);
+        dialog.muutos[0]->Push();
+    }
+    EXPECT_TRUE(dice().BevelButton2->Visible());
+    EXPECT_TRUE(dice().autopeliOn);
+
+    // The computer now plays player 1's turn at the next tick.
+    dice().Timer1->Fire();
+    EXPECT_EQ(dice().gameState().mid(1, 1), QStringLiteral("1"));
+
+    // Handing player 2 back to a person takes the button away.
+    Window2& dialog = clickPlayer(1);
+    QTest::keyClicks(field(dialog), QStringLiteral("Eero"));
+    dialog.muutos[0]->Push();
+    EXPECT_FALSE(dice().BevelButton2->Visible());
+    EXPECT_FALSE(dice().autopeliOn);
+}
