@@ -35,7 +35,7 @@ bool App::_AppleAbout_Action()
     AboutIkkuna& window = AboutIkkuna::instance();
     window.Show();
     // The window closes on a press in it or on Close Window: it has to be in front for both.
-    window.SetFocus();
+    window.BringToFront();
     return false;
 }
 

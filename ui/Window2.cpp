@@ -70,7 +70,7 @@ void Window2::Event_Open()
 void Window2::ShowInFront()
 {
     Show();
-    SetFocus();
+    BringToFront();
     EditField1->SetFocus();
 }
 

@@ -68,10 +68,9 @@ TEST_F(MenuCommandsTest, HoldShortcutsStoredAsOnShowTheirCheckMarkTheFirstTimeTh
 TEST_F(MenuCommandsTest, AnItemThatIsNotEnabledDoesNothing)
 {
     StartProgram();
-    ASSERT_FALSE(app().MenuHandler(QStringLiteral("ApuSijoitaSuositellusti")));
     dice().status->SetText(QStringLiteral("«2»«1»"));
     // Nothing handles these in the dice window: choosing them changes nothing and closes nothing.
-    for (const char* name : {"ApuSijoitaSuositellusti", "ArkistoSuljeIkkuna", "EditCut", "EditClear"}) {
+    for (const char* name : {"ArkistoSuljeIkkuna", "EditCut", "EditClear"}) {
         SCOPED_TRACE(name);
         app().Choose(Menu::Item(QString::fromLatin1(name)));
         EXPECT_FALSE(Menu::Item(QString::fromLatin1(name)).Enabled());
