@@ -57,8 +57,13 @@ void Window1::status_TextChange(fw::TextArea& area)
              Module1::kTekstiOnnittelut()});
         card.lisaapelitlistalle();
     }
-    if (const std::optional<qint64> column = GameStateText::currentColumn(state))
-        App::instance().mikapalsta = *column;
+    if (const std::optional<qint64> column = GameStateText::currentColumn(state)) {
+        App& app = App::instance();
+        // The card paints the current column grey: a new current column redraws it.
+        if (app.mikapalsta != *column && tulos::exists())
+            tulos::instance().redrawCard();
+        app.mikapalsta = *column;
+    }
     writePrompt(TurnPrompt::line(state, promptTexts(), playerCaptions(), announcement));
 }
 

@@ -3,11 +3,13 @@
 #include "app/Startup.h"
 #include "framework/ListBoxView.h"
 #include "framework/PushButton.h"
+#include "ui/Menu.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
 
 namespace {
@@ -246,4 +248,33 @@ TEST_F(ScoreCardWindowTest, TheWindowKeepsItsSizeWhateverIsAskedOfIt)
     QCoreApplication::processEvents();
     EXPECT_EQ(card().Width(), 342);
     EXPECT_EQ(card().Height(), 398);
+}
+
+TEST_F(ScoreCardWindowTest, AnUndoThatGivesTheTurnBackRedrawsBothColumns)
+{
+    StartProgram();
+    rollFaces({1, 2, 3, 4, 5});
+    place(12);
+    ASSERT_EQ(app().mikapalsta, 2);
+    QCoreApplication::processEvents();
+
+    // Collect what the grid repaints once the turn goes back to player 1.
+    class PaintedRegion : public QObject {
+    public:
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    QWidget* viewport = card().ListBox1->View()->viewport();
+    viewport->installEventFilter(&painted);
+    app().Choose(Menu::Item(QStringLiteral("EditUndo")));
+    ASSERT_EQ(app().mikapalsta, 1);
+    QCoreApplication::processEvents();
+    viewport->removeEventFilter(&painted);
+    for (const int column : {1, 2})
+        EXPECT_TRUE(painted.region.contains(cellRect(0, column))) << column;
 }
