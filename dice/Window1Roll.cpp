@@ -14,7 +14,6 @@ void Window1::teearvonta()
 
     tulos& card = tulos::instance();
     card.clearHints();
-    card.redrawCard();
 
     if (throws < 3) {
         TimerNopanPyoritys->SetMode(fw::Timer::Mode::Multiple);

@@ -254,6 +254,12 @@ void ListBox::Invalidate()
     view_->viewport()->update();
 }
 
+void ListBox::InvalidateCell(int row, int column)
+{
+    if (row >= 0 && row < RowCount() && column >= 0 && column < columnCount_)
+        view_->viewport()->update(view_->visualRect(model_->index(row, column)));
+}
+
 void ListBox::RunOpen()
 {
     if (Open)

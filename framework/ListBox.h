@@ -71,6 +71,8 @@ public:
     void Refresh() override;
     /// Marks the whole list for redrawing at the next paint.
     void Invalidate();
+    /// Marks one cell for redrawing at the next paint.
+    void InvalidateCell(int row, int column);
     ListBoxView* View() const { return view_; }
 
     // Used by the view and its delegate.

@@ -80,7 +80,31 @@ void drawLine(QPainter& painter, ListBox::Line line, const QColor& color, int x1
         painter.drawLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
     }
 }
+// Enough for every text of the score card and a screenful of high scores.
+constexpr qsizetype kShapedTextsKept = 512;
 } // namespace
+
+const ListBoxDelegate::ShapedText& ListBoxDelegate::shaped(const QString& text, const QFont& font) const
+{
+    QFont plain = font;
+    plain.setBold(false);
+    if (plain != shapedFont_) {
+        shaped_[0].clear();
+        shaped_[1].clear();
+        shapedFont_ = plain;
+    }
+    QHash<QString, ShapedText>& cache = shaped_[font.bold() ? 1 : 0];
+    if (const auto found = cache.constFind(text); found != cache.constEnd())
+        return *found;
+    if (cache.size() >= kShapedTextsKept)
+        cache.clear();
+    ShapedText entry;
+    entry.text.setTextFormat(Qt::PlainText);
+    entry.text.setText(text);
+    entry.text.prepare(QTransform(), font);
+    entry.width = QFontMetrics(font).horizontalAdvance(text);
+    return *cache.insert(text, entry);
+}
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
@@ -113,8 +137,11 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QFontMetrics metrics(font);
     const int margin = 3;
     const QString text = data ? data->text : QString();
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, cell.width() - 2 * margin));
-    const int textWidth = metrics.horizontalAdvance(shown);
+    const ShapedText& whole = shaped(text, font);
+    const int room = std::max(0, cell.width() - 2 * margin);
+    // Only a text too long for its cell is cut, and laid out again each time.
+    const QString shown = whole.width <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+    const int textWidth = whole.width <= room ? whole.width : metrics.horizontalAdvance(shown);
     int x = margin;
     switch (list_.ColumnAlignment(column)) {
     case ListBox::Align::Right: x = cell.width() - margin - textWidth; break;
@@ -129,7 +156,10 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool textDone = list_.CellTextPaint && list_.CellTextPaint(list_, text_, row, column, x, y);
     if (!textDone && !shown.isEmpty()) {
         painter->setPen(text_.ForeColor());
-        painter->drawText(x, y, shown);
+        if (whole.width <= room)
+            painter->drawStaticText(x, y - metrics.ascent(), whole.text);
+        else
+            painter->drawText(x, y, shown);
     }
 
     const QColor lineColor = palette.color(QPalette::Text);

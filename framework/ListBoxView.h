@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -39,7 +42,17 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    /// A cell text laid out once: the score card repaints the same few texts all game long,
+    /// and shaping them anew on every paint is most of a paint's cost.
+    struct ShapedText {
+        QStaticText text;
+        int width = 0;
+    };
+    const ShapedText& shaped(const QString& text, const QFont& font) const;
+
     ListBox& list_;
+    mutable QHash<QString, ShapedText> shaped_[2];
+    mutable QFont shapedFont_;
 };
 
 class ListBoxView : public QTableView {

@@ -36,9 +36,10 @@ public:
     void lisaapelitlistalle();
 
     // What the other windows use of the card.
-    /// Clears the hint flags of the category rows, as every roll and placement attempt does.
+    /// Clears the hint flags of the category rows, as every roll and placement attempt does,
+    /// and redraws the cells that showed a hint.
     void clearHints();
-    /// Flags `row` alone as hinted (or no row), and shows it at once.
+    /// Flags `row` alone as hinted (or no row) and redraws the cells whose hint changed.
     void showHint(std::optional<int> row);
     /// The first flagged row, or none.
     std::optional<int> hintedRow() const;
@@ -78,6 +79,10 @@ private:
     void BBpelaaja_Open(fw::BevelButton& button);
     void BBpelaaja_Action(fw::BevelButton& button);
     void PushButton1_Action(fw::PushButton& button);
+
+    /// Sets the hint flags and redraws the cells of the current column whose flag changed: the
+    /// computer asks for a hint every second, and a whole grid is costly to paint.
+    void setHintFlags(const std::array<bool, CardRows::kRowCount>& flags);
 
     bool resizing_ = false;
 };

@@ -1,5 +1,7 @@
 #include "scorecard/tulos.h"
 
+#include "app/App.h"
+
 #include <cstddef>
 
 namespace {
@@ -13,18 +15,31 @@ constexpr PlayersLayout kLayouts[CardRows::kPlayerColumns] = {
 constexpr int kCardMargin = 30;
 } // namespace
 
+void tulos::setHintFlags(const std::array<bool, CardRows::kRowCount>& flags)
+{
+    const int current = static_cast<int>(App::instance().mikapalsta);
+    for (int row = 0; row < CardRows::kRowCount; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (varitettavatpohjat[r] != flags[r])
+            ListBox1->InvalidateCell(row, current);
+    }
+    varitettavatpohjat = flags;
+}
+
 void tulos::clearHints()
 {
+    std::array<bool, CardRows::kRowCount> flags = varitettavatpohjat;
     for (int row = 0; row <= CardRows::kLastCategory; ++row)
-        varitettavatpohjat[static_cast<std::size_t>(row)] = false;
+        flags[static_cast<std::size_t>(row)] = false;
+    setHintFlags(flags);
 }
 
 void tulos::showHint(std::optional<int> row)
 {
-    varitettavatpohjat.fill(false);
+    std::array<bool, CardRows::kRowCount> flags{};
     if (row && CardRows::isCategory(*row))
-        varitettavatpohjat[static_cast<std::size_t>(*row)] = true;
-    ListBox1->Refresh();
+        flags[static_cast<std::size_t>(*row)] = true;
+    setHintFlags(flags);
 }
 
 std::optional<int> tulos::hintedRow() const

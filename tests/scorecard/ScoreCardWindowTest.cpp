@@ -26,6 +26,18 @@ const char* const kTitles[18] = {
     "Four of a Kind", "Small Straight", "Large Straight", "House", "Chance", "Zorvo", "Total Score",
 };
 
+/// The region a widget repaints while it is watched.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 /// Restores the application palette a test changes.
 class PaletteGuard {
 public:
@@ -259,16 +271,7 @@ TEST_F(ScoreCardWindowTest, AnUndoThatGivesTheTurnBackRedrawsBothColumns)
     QCoreApplication::processEvents();
 
     // Collect what the grid repaints once the turn goes back to player 1.
-    class PaintedRegion : public QObject {
-    public:
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } painted;
+    PaintedRegion painted;
     QWidget* viewport = card().ListBox1->View()->viewport();
     viewport->installEventFilter(&painted);
     app().Choose(Menu::Item(QStringLiteral("EditUndo")));
@@ -277,4 +280,26 @@ TEST_F(ScoreCardWindowTest, AnUndoThatGivesTheTurnBackRedrawsBothColumns)
     viewport->removeEventFilter(&painted);
     for (const int column : {1, 2})
         EXPECT_TRUE(painted.region.contains(cellRect(0, column))) << column;
+}
+
+TEST_F(ScoreCardWindowTest, AHintRedrawsTheCellsWhoseHintChanged)
+{
+    StartProgram();
+    rollFaces({1, 2, 3, 4, 5});
+    QCoreApplication::processEvents();
+    QWidget* viewport = card().ListBox1->View()->viewport();
+    PaintedRegion painted;
+    viewport->installEventFilter(&painted);
+    app().Choose(Menu::Item(QStringLiteral("Apuvihje")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.region.contains(cellRect(12, 1)));
+    EXPECT_EQ(background(render(), 12, 1), kPaleYellow);
+
+    // The next roll takes the hint away from the screen as well.
+    painted.region = QRegion();
+    rollFaces({6, 6, 1, 2, 3});
+    QCoreApplication::processEvents();
+    viewport->removeEventFilter(&painted);
+    EXPECT_TRUE(painted.region.contains(cellRect(12, 1)));
+    EXPECT_EQ(background(render(), 12, 1), kGrey);
 }
