@@ -5,33 +5,9 @@
 # Usage: rename_test.sh PATH_TO_ZORVO
 set -u
 zorvo="$1"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "windows:"; xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null | head -20
-  cat "$work/zorvo.log" 2>/dev/null
-  exit 1
-}
-# Waits up to 10 s (in 0.1 s steps) for a command to succeed; the program runs asynchronously.
-until_true() {
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "$1"; }
-hidden() { ! xdotool search --onlyvisible --name "$1"; }
+. "$(dirname "$0")/desktop.sh"
+export LANG=C.UTF-8
 active_is() { [ "$(xdotool getwindowname "$(xdotool getactivewindow)")" = "$1" ]; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-until_true test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-until_true wm_ready || fail "openbox did not start"
-
-export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 "$zorvo" >"$work/zorvo.log" 2>&1 &
 zorvo_pid=$!
 until_true visible '^Zorvo$' || fail "the dice window did not appear"
