@@ -5,33 +5,20 @@
 #include "scorecard/tulos.h"
 #include "ui/Window2.h"
 
-namespace {
-App*& registered()
-{
-    static App* app = nullptr;
-    return app;
-}
-} // namespace
+App::App() = default;
 
-App::App()
-{
-    registered() = this;
-}
-
-App::~App()
-{
-    if (registered() == this)
-        registered() = nullptr;
-}
+App::~App() = default;
 
 App& App::instance()
 {
-    return *registered();
+    App* app = qobject_cast<App*>(fw::Application::Current());
+    Q_ASSERT(app);
+    return *app;
 }
 
 bool App::exists()
 {
-    return registered() != nullptr;
+    return qobject_cast<App*>(fw::Application::Current()) != nullptr;
 }
 
 void App::Event_Close()

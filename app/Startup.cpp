@@ -5,11 +5,10 @@
 #include "dice/Window1.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "framework/Runtime.h"
 #include "framework/SingleCopy.h"
 #include "ui/Menu.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -24,19 +23,11 @@ QPointer<fw::SingleCopy>& claim()
 
 int _Main(int& argc, char** argv)
 {
-    // Pictures are drawn from vector sources at the screen's own scale, fractional ones too.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-#ifndef Q_OS_MACOS
-    // Each window carries its own menu bar; no desktop-wide menu service is asked for one.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-#endif
-    QApplication runtime(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zorvo"));
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/zorvo-%1.png").arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(icon);
+    // The window icon comes in the small sizes title bars and task switchers use, rendered at
+    // build time; the installed desktop icon serves the large ones.
+    const fw::Runtime runtime(argc, argv,
+                              {QStringLiteral("Zorvo"), QStringLiteral("zorvo"),
+                               QStringLiteral(":/icons/zorvo-%1.png"), {16, 32, 48}});
 
     _EarlyStartup();
     if (const std::optional<int> status = _ClaimSettingsFolder())

@@ -1,0 +1,27 @@
+#include "framework/Runtime.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace fw {
+
+Runtime::Runtime(int& argc, char** argv, const ProgramIdentity& identity)
+{
+    // Pictures are drawn from vector sources at the screen's own scale, fractional ones too.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#ifndef Q_OS_MACOS
+    // Each window carries its own menu bar; no desktop-wide menu service is asked for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
+    application_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(identity.name);
+    QGuiApplication::setDesktopFileName(identity.desktopEntry);
+    QIcon icon;
+    for (const int size : identity.iconSizes)
+        icon.addFile(identity.iconPattern.arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
+}
+
+Runtime::~Runtime() = default;
+
+} // namespace fw
