@@ -25,7 +25,10 @@ public:
     {
         return *Add(std::make_unique<C>(this, name, index));
     }
-    fw::Timer& PutTimer(const QString& name) { return *Add(std::make_unique<fw::Timer>(this, name)); }
+    fw::Timer& PutTimer(const QString& name, fw::Timer::Accuracy accuracy = fw::Timer::Accuracy::Coarse)
+    {
+        return *Add(std::make_unique<fw::Timer>(this, name, accuracy));
+    }
 
 protected:
     HostWindow() { designedVisible_ = false; }
