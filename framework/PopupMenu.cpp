@@ -1,12 +1,20 @@
 #include "framework/PopupMenu.h"
 
-#include <QComboBox>
+#include "framework/PopupMenuWidget.h"
+
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace fw {
 
+void PopupMenuWidget::wheelEvent(QWheelEvent* event)
+{
+    // Left to the window below, as if the menu were not there.
+    event->ignore();
+}
+
 PopupMenu::PopupMenu(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QComboBox), combo_(static_cast<QComboBox*>(Widget()))
+    : Control(owner, name, index, new PopupMenuWidget), combo_(static_cast<QComboBox*>(Widget()))
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     // Code changes block this signal and run the handler themselves.
