@@ -84,7 +84,7 @@ void BevelButtonWidget::paintEvent(QPaintEvent*)
 BevelButton::BevelButton(Window* owner, const QString& name, int index)
     : Control(owner, name, index, new BevelButtonWidget), button_(static_cast<BevelButtonWidget*>(Widget()))
 {
-    QObject::connect(button_, &QAbstractButton::clicked, [this] {
+    QObject::connect(button_, &QAbstractButton::clicked, Context(), [this] {
         if (Action)
             Action(*this);
     });

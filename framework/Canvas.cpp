@@ -1,24 +1,19 @@
 #include "framework/Canvas.h"
 
+#include "framework/CanvasWidget.h"
+
 #include <QPainter>
-#include <QWidget>
 
 namespace fw {
 
-class CanvasWidget : public QWidget {
-public:
-    PicturePtr backdrop;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!backdrop)
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        backdrop->Draw(painter, QRectF(QPointF(0, 0), QSizeF(backdrop->Size())));
-    }
-};
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    if (!backdrop)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    backdrop->Draw(painter, QRectF(QPointF(0, 0), QSizeF(backdrop->Size())));
+}
 
 Canvas::Canvas(Window* owner, const QString& name, int index)
     : Control(owner, name, index, new CanvasWidget), canvas_(static_cast<CanvasWidget*>(Widget()))

@@ -10,7 +10,7 @@ CheckBox::CheckBox(Window* owner, const QString& name, int index)
 {
     box_->setFocusPolicy(Qt::NoFocus);
     // Clicks arrive as toggles; values set from code run the action in SetValue.
-    QObject::connect(box_, &QCheckBox::toggled, [this] {
+    QObject::connect(box_, &QCheckBox::toggled, Context(), [this] {
         if (Action)
             Action(*this);
     });

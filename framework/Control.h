@@ -3,6 +3,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QObject;
 class QWidget;
 
 namespace fw {
@@ -52,6 +55,9 @@ public:
 protected:
     /// For controls whose widget needs the control itself: give it right after construction.
     void AttachWidget(QWidget* widget);
+    /// The context of every signal connection that reaches into this control: it goes away
+    /// with the control, so no signal of a widget that outlives it runs a handler of a dead one.
+    QObject* Context() const { return context_.get(); }
 
 private:
     struct Locks {
@@ -63,6 +69,7 @@ private:
     QString name_;
     int index_;
     QWidget* widget_;
+    std::unique_ptr<QObject> context_;
 };
 
 } // namespace fw

@@ -147,7 +147,8 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 ListBoxView::ListBoxView(ListBox& list)
     : list_(list)
 {
-    setItemDelegate(new ListBoxDelegate(list));
+    // A view does not own the delegate it is given: the view is made its parent.
+    setItemDelegate(new ListBoxDelegate(list, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -18,7 +18,7 @@ PopupMenu::PopupMenu(Window* owner, const QString& name, int index)
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     // Code changes block this signal and run the handler themselves.
-    QObject::connect(combo_, &QComboBox::currentIndexChanged, [this](int) {
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, Context(), [this](int) {
         if (Change)
             Change(*this);
     });

@@ -20,7 +20,7 @@ void TextArea::buildEditor()
     layout->addWidget(edit_);
     edit_->setReadOnly(readOnly_);
     edit_->setPlainText(text_);
-    QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] {
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, Context(), [this] {
         text_ = edit_->toPlainText();
         if (TextChange)
             TextChange(*this);

@@ -8,7 +8,7 @@ namespace fw {
 TextField::TextField(Window* owner, const QString& name, int index)
     : Control(owner, name, index, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
 {
-    QObject::connect(edit_, &QLineEdit::textEdited, [this] {
+    QObject::connect(edit_, &QLineEdit::textEdited, Context(), [this] {
         if (TextChange)
             TextChange(*this);
     });

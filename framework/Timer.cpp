@@ -14,7 +14,7 @@ Timer::Timer(Window* owner, const QString& name, Accuracy accuracy)
     : Control(owner, name, -1, nullptr)
 {
     SetAccuracy(accuracy);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
+    QObject::connect(&timer_, &QTimer::timeout, Context(), [this] { Fire(); });
 }
 
 Timer::Accuracy Timer::TimerAccuracy() const

@@ -93,6 +93,9 @@ Window::~Window()
 {
     std::erase(registry(), this);
     frame_->Detach();
+    content_->removeEventFilter(this);
+    // Controls point at their widgets, so they go first; the widgets go with the frame.
+    controls_.clear();
     delete frame_;
 }
 
