@@ -82,7 +82,7 @@ void BevelButtonWidget::paintEvent(QPaintEvent*)
 }
 
 BevelButton::BevelButton(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new BevelButtonWidget), button_(static_cast<BevelButtonWidget*>(Widget()))
+    : ControlWithOpen(owner, name, index, new BevelButtonWidget), button_(static_cast<BevelButtonWidget*>(Widget()))
 {
     QObject::connect(button_, &QAbstractButton::clicked, Context(), [this] {
         if (Action)
@@ -128,13 +128,6 @@ void BevelButton::SetPictureAlign(PictureAlign align)
 void BevelButton::SetFillColor(std::optional<QColor> color)
 {
     button_->SetFill(color);
-}
-
-
-void BevelButton::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -16,7 +16,7 @@ void CanvasWidget::paintEvent(QPaintEvent*)
 }
 
 Canvas::Canvas(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new CanvasWidget), canvas_(static_cast<CanvasWidget*>(Widget()))
+    : ControlWithOpen(owner, name, index, new CanvasWidget), canvas_(static_cast<CanvasWidget*>(Widget()))
 {
 }
 
@@ -29,12 +29,6 @@ void Canvas::SetBackdrop(PicturePtr picture)
 {
     canvas_->backdrop = std::move(picture);
     canvas_->update();
-}
-
-void Canvas::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -70,6 +71,21 @@ private:
     int index_;
     QWidget* widget_;
     std::unique_ptr<QObject> context_;
+};
+
+/// A control with an open handler, which the window runs once, after every control exists.
+/// `C` is the control's own class, the type the handler is given.
+template <class C> class ControlWithOpen : public Control {
+public:
+    using Control::Control;
+
+    std::function<void(C&)> Open;
+
+    void RunOpen() override
+    {
+        if (Open)
+            Open(static_cast<C&>(*this));
+    }
 };
 
 } // namespace fw

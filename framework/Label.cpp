@@ -46,7 +46,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
 }
 
 Label::Label(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, nullptr), label_(new LabelWidget(*this))
+    : ControlWithOpen(owner, name, index, nullptr), label_(new LabelWidget(*this))
 {
     AttachWidget(label_);
     label_->setTextFormat(Qt::PlainText);
@@ -113,12 +113,6 @@ void Label::SetMultiline(bool multiline)
 QLabel* Label::LabelWidgetPtr() const
 {
     return label_;
-}
-
-void Label::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -10,7 +10,7 @@
 namespace fw {
 
 ListBox::ListBox(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, nullptr)
+    : ControlWithOpen(owner, name, index, nullptr)
 {
     model_ = new ListBoxModel(*this);
     view_ = new ListBoxView(*this);
@@ -198,7 +198,6 @@ void ListBox::SetDefaultRowHeight(int pixels)
     rows->setDefaultSectionSize(pixels);
 }
 
-
 void ListBox::SetScrollBars(bool vertical, bool horizontal)
 {
     view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -252,12 +251,6 @@ void ListBox::Refresh()
 void ListBox::Invalidate()
 {
     view_->viewport()->update();
-}
-
-void ListBox::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

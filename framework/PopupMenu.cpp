@@ -14,7 +14,7 @@ void PopupMenuWidget::wheelEvent(QWheelEvent* event)
 }
 
 PopupMenu::PopupMenu(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new PopupMenuWidget), combo_(static_cast<QComboBox*>(Widget()))
+    : ControlWithOpen(owner, name, index, new PopupMenuWidget), combo_(static_cast<QComboBox*>(Widget()))
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     // Code changes block this signal and run the handler themselves.
@@ -66,12 +66,6 @@ void PopupMenu::SetSmallFont()
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() - 1);
     combo_->setFont(font);
-}
-
-void PopupMenu::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -7,7 +7,7 @@
 namespace fw {
 
 PushButton::PushButton(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QPushButton), button_(static_cast<QPushButton*>(Widget()))
+    : ControlWithOpen(owner, name, index, new QPushButton), button_(static_cast<QPushButton*>(Widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, Context(), [this] {
         if (Action)
@@ -58,12 +58,6 @@ QShortcut* PushButton::clickOn(Qt::Key key)
 void PushButton::Push()
 {
     button_->click();
-}
-
-void PushButton::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -7,7 +7,7 @@
 namespace fw {
 
 TextArea::TextArea(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QWidget)
+    : ControlWithOpen(owner, name, index, new QWidget)
 {
 }
 
@@ -50,12 +50,6 @@ void TextArea::SetReadOnly(bool readOnly)
     readOnly_ = readOnly;
     if (edit_)
         edit_->setReadOnly(readOnly);
-}
-
-void TextArea::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

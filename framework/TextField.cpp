@@ -6,7 +6,7 @@
 namespace fw {
 
 TextField::TextField(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
+    : ControlWithOpen(owner, name, index, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
 {
     QObject::connect(edit_, &QLineEdit::textEdited, Context(), [this] {
         if (TextChange)
@@ -32,12 +32,6 @@ void TextField::SetText(const QString& text)
 void TextField::SelectAll()
 {
     edit_->selectAll();
-}
-
-void TextField::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw
