@@ -264,17 +264,6 @@ bool Window::IsActive() const
     return frame_->isActiveWindow();
 }
 
-void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
-{
-    menuHandlers_[itemName] = std::move(handler);
-}
-
-std::function<bool()> Window::MenuHandler(const QString& itemName) const
-{
-    const auto it = menuHandlers_.find(itemName);
-    return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
-}
-
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_ && event->type() == QEvent::Resize)
