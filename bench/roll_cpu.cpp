@@ -3,6 +3,8 @@
 // server). It plays through the roll button: three rolls, a placement, three rolls, ...; each
 // measured roll is the process's CPU time (every thread) from the click until 1900 ms later,
 // when the 1700 ms spin has long stopped. Output: one line per figure, min, median and max.
+#include "Measure.h"
+
 #include "app/App.h"
 #include "app/Startup.h"
 #include "dice/Window1.h"
@@ -13,31 +15,18 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
 
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::cpuMilliseconds;
+using bench::report;
+using bench::runEventsFor;
 
 /// Counts the paints a widget gets.
 class PaintCounter : public QObject {
@@ -52,15 +41,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-void report(const char* figure, std::vector<double> values, const char* note)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    std::printf("%-16s min %.2f median %.2f max %.2f (n=%zu)  # %s\n", figure, values.front(), median,
-                values.back(), n, note);
-}
 
 } // namespace
 
@@ -94,10 +74,19 @@ int main(int argc, char** argv)
     PaintCounter counter;
     dice.noppa[0]->Widget()->installEventFilter(&counter);
 
+    // The floor: the same time with no roll (the one-second timer of the computer's turn ticks).
+    std::vector<double> idle;
+    for (int window = 0; window < 3; ++window) {
+        const double before = cpuMilliseconds();
+        runEventsFor(1900);
+        idle.push_back(cpuMilliseconds() - before);
+    }
+
     // Rows a player may fill in turn order; two players share each row in turn.
     const int rows[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     int turn = 0;
-    std::vector<double> cpu, spinSteps, paints;
+    std::vector<double> cpu, click, spinSteps, paints;
+    int shortSpins = 0;
     // Roll 0 is the warm-up: the faces are parsed when they are first drawn.
     for (int roll = 0; roll <= rolls; ++roll) {
         if (roll > 0 && roll % 3 == 0) {
@@ -109,19 +98,25 @@ int main(int argc, char** argv)
         counter.paints = 0;
         const double before = cpuMilliseconds();
         dice.BevelButton1->Button()->click();
+        const double clicked = cpuMilliseconds();
         runEventsFor(1900);
         const double used = cpuMilliseconds() - before;
         if (roll == 0)
             continue;
         cpu.push_back(used);
+        click.push_back(clicked - before);
         spinSteps.push_back(steps);
+        shortSpins += steps < 11;
         paints.push_back(counter.paints);
     }
 
     std::printf("# roll CPU on %s, %d rolls after one warm-up roll\n",
                 qPrintable(QGuiApplication::platformName()), rolls);
     report("roll_cpu_ms", cpu, "process CPU time, click to 1900 ms after");
+    report("idle_cpu_ms", idle, "the same 1900 ms without a roll");
+    report("click_cpu_ms", click, "of which the click's own handling: draw, texts, score card");
     report("spin_steps", spinSteps, "150 ms spin steps before the 1700 ms stop (11 due)");
+    std::printf("%-16s %d of %d  # rolls that lost a spin step\n", "short_spins", shortSpins, rolls);
     report("die_paints", paints, "paints of the first die per roll");
     dice.noppa[0]->Widget()->removeEventFilter(&counter);
     return 0;
