@@ -85,6 +85,7 @@ void drawLine(QPainter& painter, ListBox::Line line, const QColor& color, int x1
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
+    Q_ASSERT(painter);
     const int row = index.row();
     const int column = index.column();
     const QRect cell = option.rect;

@@ -26,6 +26,7 @@ std::vector<Window*>& registry()
 WindowFrame::WindowFrame(Window* window)
     : window_(window)
 {
+    Q_ASSERT(window);
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event)
@@ -145,6 +146,7 @@ void Window::SetBackgroundColor(const QColor& color)
 
 void Window::SetMenuBar(MenuBar* bar)
 {
+    Q_ASSERT(bar);
     if (QMenuBar* qbar = bar->CreateBarFor(frame_))
         frame_->layout()->setMenuBar(qbar);
 }
@@ -282,6 +284,8 @@ Control* Window::FindControl(const QString& name, int index) const
 
 void Window::adopt(std::unique_ptr<Control> control)
 {
+    Q_ASSERT(control);
+    Q_ASSERT(control->Owner() == this);
     if (QWidget* widget = control->Widget()) {
         widget->setParent(content_);
         widget->raise();
