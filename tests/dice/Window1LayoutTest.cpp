@@ -237,8 +237,7 @@ TEST_F(Window1LayoutTest, LabelsAreBoldExactlyOnAModernSystem)
             EXPECT_EQ(label->Bold(), c.bold);
         for (const fw::Label* label : dice().pelaajamaaraotsi)
             EXPECT_EQ(label->Bold(), c.bold);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -258,7 +257,6 @@ TEST_F(Window1LayoutTest, ButtonPicturesFollowTheLanguageCodeOfTheTexts)
         StartProgram();
         EXPECT_EQ(dice().BevelButton1->Icon(), c.roll);
         EXPECT_EQ(dice().BevelButton3->Icon(), c.newGame);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }

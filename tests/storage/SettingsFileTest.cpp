@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "support/Files.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
@@ -12,21 +13,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-
-namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-} // namespace
 
 class SettingsFileTest : public ProgramFixture {
 protected:
