@@ -118,11 +118,11 @@ void Window1::CreateControls()
         Lukkoteksti[k]->MouseUp = [this](fw::Label& l, int x, int y) { Lukkoteksti_MouseUp(l, x, y); };
     }
 
-    TimerNopanPyoritys = Add(make_unique<fw::Timer>(this, QStringLiteral("TimerNopanPyoritys")));
+    TimerNopanPyoritys = Add(make_unique<fw::Timer>(this, QStringLiteral("TimerNopanPyoritys"), fw::Timer::Accuracy::Precise));
     TimerNopanPyoritys->SetPeriod(150);
     TimerNopanPyoritys->Action = [this](fw::Timer& t) { TimerNopanPyoritys_Action(t); };
 
-    TimerNoppapyorityksenAjoittaja = Add(make_unique<fw::Timer>(this, QStringLiteral("TimerNoppapyorityksenAjoittaja")));
+    TimerNoppapyorityksenAjoittaja = Add(make_unique<fw::Timer>(this, QStringLiteral("TimerNoppapyorityksenAjoittaja"), fw::Timer::Accuracy::Precise));
     TimerNoppapyorityksenAjoittaja->SetPeriod(1700);
     TimerNoppapyorityksenAjoittaja->Action = [this](fw::Timer& t) { TimerNoppapyorityksenAjoittaja_Action(t); };
 }

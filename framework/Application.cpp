@@ -53,17 +53,6 @@ void Application::SetVersion(const VersionData& version)
     QCoreApplication::setApplicationVersion(version.shortVersion);
 }
 
-void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
-{
-    menuHandlers_[itemName] = std::move(handler);
-}
-
-std::function<bool()> Application::MenuHandler(const QString& itemName) const
-{
-    const auto it = menuHandlers_.find(itemName);
-    return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
-}
-
 int Application::Run(const std::function<void()>& lateStartup)
 {
     Event_Open();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "framework/MenuHandlers.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
 
 namespace fw {
 
@@ -25,7 +26,7 @@ struct VersionData {
 
 /// The application object: the application events, the menu bar, menu handlers bound by
 /// item name, the event loop and quitting.
-class Application : public QObject {
+class Application : public QObject, public MenuHandlers {
     Q_OBJECT
 public:
     Application();
@@ -40,8 +41,6 @@ public:
 
     void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
     MenuBar* Bar() const { return menuBar_; }
-    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
-    std::function<bool()> MenuHandler(const QString& itemName) const;
 
     /// Runs the open event, then `lateStartup`, then the event loop until the application quits.
     int Run(const std::function<void()>& lateStartup);
@@ -75,7 +74,6 @@ protected:
 private:
     VersionData version_;
     MenuBar* menuBar_ = nullptr;
-    std::map<QString, std::function<bool()>> menuHandlers_;
     bool quitting_ = false;
     bool active_ = false;
     int exitCode_ = 0;

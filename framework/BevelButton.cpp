@@ -85,9 +85,9 @@ void BevelButtonWidget::paintEvent(QPaintEvent*)
 }
 
 BevelButton::BevelButton(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new BevelButtonWidget), button_(static_cast<BevelButtonWidget*>(Widget()))
+    : ControlWithOpen(owner, name, index, new BevelButtonWidget), button_(static_cast<BevelButtonWidget*>(Widget()))
 {
-    QObject::connect(button_, &QAbstractButton::clicked, [this] {
+    QObject::connect(button_, &QAbstractButton::clicked, Context(), [this] {
         if (Action)
             Action(*this);
     });
@@ -131,13 +131,6 @@ void BevelButton::SetPictureAlign(PictureAlign align)
 void BevelButton::SetFillColor(std::optional<QColor> color)
 {
     button_->SetFill(color);
-}
-
-
-void BevelButton::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

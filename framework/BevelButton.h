@@ -13,7 +13,7 @@ namespace fw {
 class BevelButtonWidget;
 
 /// A bevel button: caption and/or picture, a pressed state set from code, an action on click.
-class BevelButton : public Control {
+class BevelButton : public ControlWithOpen<BevelButton> {
 public:
     enum class PictureAlign { Centre, Top };
 
@@ -30,10 +30,8 @@ public:
     /// A fill behind the picture; none draws the window's own background.
     void SetFillColor(std::optional<QColor> color);
 
-    std::function<void(BevelButton&)> Open;
     std::function<void(BevelButton&)> Action;
 
-    void RunOpen() override;
     BevelButtonWidget* Button() const { return button_; }
 
 private:

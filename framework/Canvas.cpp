@@ -1,27 +1,22 @@
 #include "framework/Canvas.h"
 
+#include "framework/CanvasWidget.h"
+
 #include <QPainter>
-#include <QWidget>
 
 namespace fw {
 
-class CanvasWidget : public QWidget {
-public:
-    PicturePtr backdrop;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!backdrop)
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        backdrop->Draw(painter, QRectF(QPointF(0, 0), QSizeF(backdrop->Size())));
-    }
-};
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    if (!backdrop)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    backdrop->Draw(painter, QRectF(QPointF(0, 0), QSizeF(backdrop->Size())));
+}
 
 Canvas::Canvas(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new CanvasWidget), canvas_(static_cast<CanvasWidget*>(Widget()))
+    : ControlWithOpen(owner, name, index, new CanvasWidget), canvas_(static_cast<CanvasWidget*>(Widget()))
 {
 }
 
@@ -34,12 +29,6 @@ void Canvas::SetBackdrop(PicturePtr picture)
 {
     canvas_->backdrop = std::move(picture);
     canvas_->update();
-}
-
-void Canvas::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -10,15 +10,13 @@ namespace fw {
 class CanvasWidget;
 
 /// A canvas that shows a backdrop picture.
-class Canvas : public Control {
+class Canvas : public ControlWithOpen<Canvas> {
 public:
     Canvas(Window* owner, const QString& name, int index = -1);
 
     const PicturePtr& Backdrop() const;
     void SetBackdrop(PicturePtr picture);
 
-    std::function<void(Canvas&)> Open;
-    void RunOpen() override;
 
 private:
     CanvasWidget* canvas_;

@@ -6,11 +6,11 @@
 namespace fw {
 
 CheckBox::CheckBox(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QCheckBox), box_(static_cast<QCheckBox*>(Widget()))
+    : ControlWithOpen(owner, name, index, new QCheckBox), box_(static_cast<QCheckBox*>(Widget()))
 {
     box_->setFocusPolicy(Qt::NoFocus);
     // Clicks arrive as toggles; values set from code run the action in SetValue.
-    QObject::connect(box_, &QCheckBox::toggled, [this] {
+    QObject::connect(box_, &QCheckBox::toggled, Context(), [this] {
         if (Action)
             Action(*this);
     });
@@ -41,12 +41,6 @@ QString CheckBox::Caption() const
 void CheckBox::SetCaption(const QString& caption)
 {
     box_->setText(caption);
-}
-
-void CheckBox::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -9,7 +9,7 @@ class QCheckBox;
 namespace fw {
 
 /// A check box; its action runs whenever its value changes, by a click or from code.
-class CheckBox : public Control {
+class CheckBox : public ControlWithOpen<CheckBox> {
 public:
     CheckBox(Window* owner, const QString& name, int index = -1);
 
@@ -19,10 +19,8 @@ public:
     QString Caption() const;
     void SetCaption(const QString& caption);
 
-    std::function<void(CheckBox&)> Open;
     std::function<void(CheckBox&)> Action;
 
-    void RunOpen() override;
     QCheckBox* Box() const { return box_; }
 
 private:

@@ -1,13 +1,15 @@
 #include "framework/Control.h"
 
+#include <QObject>
 #include <QRect>
 #include <QWidget>
 
 namespace fw {
 
 Control::Control(Window* owner, const QString& name, int index, QWidget* widget)
-    : owner_(owner), name_(name), index_(index), widget_(nullptr)
+    : owner_(owner), name_(name), index_(index), widget_(nullptr), context_(std::make_unique<QObject>())
 {
+    Q_ASSERT(owner);
     AttachWidget(widget);
 }
 

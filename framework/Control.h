@@ -3,6 +3,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QObject;
 class QWidget;
 
 namespace fw {
@@ -53,6 +57,9 @@ public:
 protected:
     /// For controls whose widget needs the control itself: give it right after construction.
     void AttachWidget(QWidget* widget);
+    /// The context of every signal connection that reaches into this control: it goes away
+    /// with the control, so no signal of a widget that outlives it runs a handler of a dead one.
+    QObject* Context() const { return context_.get(); }
 
 private:
     struct Locks {
@@ -64,6 +71,22 @@ private:
     QString name_;
     int index_;
     QWidget* widget_;
+    std::unique_ptr<QObject> context_;
+};
+
+/// A control with an open handler, which the window runs once, after every control exists.
+/// `C` is the control's own class, the type the handler is given.
+template <class C> class ControlWithOpen : public Control {
+public:
+    using Control::Control;
+
+    std::function<void(C&)> Open;
+
+    void RunOpen() override
+    {
+        if (Open)
+            Open(static_cast<C&>(*this));
+    }
 };
 
 } // namespace fw

@@ -1,60 +1,52 @@
 #include "framework/Label.h"
 
-#include <QLabel>
+#include "framework/LabelWidget.h"
+
 #include <QMouseEvent>
 
 namespace fw {
 
-class LabelWidget : public QLabel {
-public:
-    explicit LabelWidget(Label& owner) : owner_(owner), designed_(font()) {}
+LabelWidget::LabelWidget(Label& owner)
+    : owner_(owner), designed_(font())
+{
+}
 
-    QFont& Designed() { return designed_; }
-
-    /// A one-line text that would not fit takes a smaller size of the font, down to 8 pixels,
-    /// so that no translation is cut off.
-    void Fit()
-    {
-        QFont font = designed_;
-        if (!wordWrap() && font.pixelSize() > 0) {
-            while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text()) > width())
-                font.setPixelSize(font.pixelSize() - 1);
-        }
-        setFont(font);
+void LabelWidget::Fit()
+{
+    QFont font = designed_;
+    if (!wordWrap() && font.pixelSize() > 0) {
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text()) > width())
+            font.setPixelSize(font.pixelSize() - 1);
     }
+    setFont(font);
+}
 
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        Fit();
-    }
+void LabelWidget::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Fit();
+}
 
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        const QPoint at = event->position().toPoint();
-        tracking_ = owner_.MouseDown && owner_.MouseDown(owner_, at.x(), at.y());
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!tracking_)
-            return;
-        tracking_ = false;
-        const QPoint at = event->position().toPoint();
-        if (owner_.MouseUp)
-            owner_.MouseUp(owner_, at.x(), at.y());
-        event->accept();
-    }
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    tracking_ = owner_.MouseDown && owner_.MouseDown(owner_, at.x(), at.y());
+    event->accept();
+}
 
-private:
-    Label& owner_;
-    QFont designed_;
-    bool tracking_ = false;
-};
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!tracking_)
+        return;
+    tracking_ = false;
+    const QPoint at = event->position().toPoint();
+    if (owner_.MouseUp)
+        owner_.MouseUp(owner_, at.x(), at.y());
+    event->accept();
+}
 
 Label::Label(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, nullptr), label_(new LabelWidget(*this))
+    : ControlWithOpen(owner, name, index, nullptr), label_(new LabelWidget(*this))
 {
     AttachWidget(label_);
     label_->setTextFormat(Qt::PlainText);
@@ -116,12 +108,6 @@ void Label::SetMultiline(bool multiline)
 {
     label_->setWordWrap(multiline);
     label_->Fit();
-}
-
-void Label::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 QLabel* Label::LabelWidgetPtr() const

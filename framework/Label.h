@@ -14,7 +14,7 @@ class LabelWidget;
 
 /// A label: text only, no background. Its mouse-up comes only after a mouse-down that
 /// returned true.
-class Label : public Control {
+class Label : public ControlWithOpen<Label> {
 public:
     Label(Window* owner, const QString& name, int index = -1);
 
@@ -28,11 +28,9 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     void SetMultiline(bool multiline);
 
-    std::function<void(Label&)> Open;
     std::function<bool(Label&, int x, int y)> MouseDown;
     std::function<void(Label&, int x, int y)> MouseUp;
 
-    void RunOpen() override;
     QLabel* LabelWidgetPtr() const;
 
 private:

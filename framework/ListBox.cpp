@@ -10,7 +10,7 @@
 namespace fw {
 
 ListBox::ListBox(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, nullptr)
+    : ControlWithOpen(owner, name, index, nullptr)
 {
     model_ = new ListBoxModel(*this);
     view_ = new ListBoxView(*this);
@@ -198,7 +198,6 @@ void ListBox::SetDefaultRowHeight(int pixels)
     rows->setDefaultSectionSize(pixels);
 }
 
-
 void ListBox::SetScrollBars(bool vertical, bool horizontal)
 {
     view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -258,12 +257,6 @@ void ListBox::InvalidateCell(int row, int column)
 {
     if (row >= 0 && row < RowCount() && column >= 0 && column < columnCount_)
         view_->viewport()->update(view_->visualRect(model_->index(row, column)));
-}
-
-void ListBox::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

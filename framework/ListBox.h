@@ -17,7 +17,7 @@ class ListBoxModel;
 /// A multi-column list of text cells. It keeps the texts of every column it was given, also of
 /// columns with width 0 or beyond its column count. Paint handlers may draw a cell's background
 /// and choose its text colour; returning false leaves the list's own drawing in place.
-class ListBox : public Control {
+class ListBox : public ControlWithOpen<ListBox> {
 public:
     enum class Line { None, ThinSolid, ThinDotted, DoubleThinSolid };
     enum class Align { Default, Left, Centre, Right };
@@ -62,12 +62,10 @@ public:
     int ListIndex() const;
     void SetListIndex(int row);
 
-    std::function<void(ListBox&)> Open;
     std::function<void(ListBox&)> DoubleClick;
     std::function<bool(ListBox&, Graphics&, int row, int column)> CellBackgroundPaint;
     std::function<bool(ListBox&, Graphics&, int row, int column, int x, int y)> CellTextPaint;
 
-    void RunOpen() override;
     void Refresh() override;
     /// Marks the whole list for redrawing at the next paint.
     void Invalidate();

@@ -109,6 +109,7 @@ const ListBoxDelegate::ShapedText& ListBoxDelegate::shaped(const QString& text, 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
+    Q_ASSERT(painter);
     const int row = index.row();
     const int column = index.column();
     const QRect cell = option.rect;
@@ -177,7 +178,8 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 ListBoxView::ListBoxView(ListBox& list)
     : list_(list)
 {
-    setItemDelegate(new ListBoxDelegate(list));
+    // A view does not own the delegate it is given: the view is made its parent.
+    setItemDelegate(new ListBoxDelegate(list, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

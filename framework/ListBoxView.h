@@ -37,7 +37,7 @@ private:
 class ListBoxDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit ListBoxDelegate(ListBox& list) : list_(list) {}
+    ListBoxDelegate(ListBox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 

@@ -17,6 +17,7 @@ MenuBar::~MenuBar()
 
 void MenuBar::Append(std::unique_ptr<MenuItem> title)
 {
+    Q_ASSERT(title);
     menus_.push_back(std::move(title));
 }
 
@@ -87,6 +88,7 @@ QMenuBar* MenuBar::fill(QMenuBar* bar)
 
 QMenuBar* MenuBar::CreateBarFor(QWidget* window)
 {
+    Q_ASSERT(window);
 #ifdef Q_OS_MACOS
     // One parentless bar is the screen's menu bar for every window of the program.
     (void)window;

@@ -89,6 +89,7 @@ void MenuItem::SetChecked(bool checked)
 
 void MenuItem::Append(std::unique_ptr<MenuItem> child)
 {
+    Q_ASSERT(child);
     children_.push_back(std::move(child));
 }
 

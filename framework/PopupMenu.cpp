@@ -1,16 +1,24 @@
 #include "framework/PopupMenu.h"
 
-#include <QComboBox>
+#include "framework/PopupMenuWidget.h"
+
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace fw {
 
+void PopupMenuWidget::wheelEvent(QWheelEvent* event)
+{
+    // Left to the window below, as if the menu were not there.
+    event->ignore();
+}
+
 PopupMenu::PopupMenu(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QComboBox), combo_(static_cast<QComboBox*>(Widget()))
+    : ControlWithOpen(owner, name, index, new PopupMenuWidget), combo_(static_cast<QComboBox*>(Widget()))
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     // Code changes block this signal and run the handler themselves.
-    QObject::connect(combo_, &QComboBox::currentIndexChanged, [this](int) {
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, Context(), [this](int) {
         if (Change)
             Change(*this);
     });
@@ -58,12 +66,6 @@ void PopupMenu::SetSmallFont()
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() - 1);
     combo_->setFont(font);
-}
-
-void PopupMenu::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

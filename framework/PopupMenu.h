@@ -11,7 +11,7 @@ class QComboBox;
 namespace fw {
 
 /// A popup menu of rows; selecting a row, by the user or from code, runs the change handler.
-class PopupMenu : public Control {
+class PopupMenu : public ControlWithOpen<PopupMenu> {
 public:
     PopupMenu(Window* owner, const QString& name, int index = -1);
 
@@ -24,10 +24,8 @@ public:
     QString Text() const;
     void SetSmallFont();
 
-    std::function<void(PopupMenu&)> Open;
     std::function<void(PopupMenu&)> Change;
 
-    void RunOpen() override;
     QComboBox* Combo() const { return combo_; }
 
 private:

@@ -7,9 +7,9 @@
 namespace fw {
 
 PushButton::PushButton(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QPushButton), button_(static_cast<QPushButton*>(Widget()))
+    : ControlWithOpen(owner, name, index, new QPushButton), button_(static_cast<QPushButton*>(Widget()))
 {
-    QObject::connect(button_, &QPushButton::clicked, [this] {
+    QObject::connect(button_, &QPushButton::clicked, Context(), [this] {
         if (Action)
             Action(*this);
     });
@@ -48,7 +48,7 @@ QShortcut* PushButton::clickOn(Qt::Key key)
 {
     // The shortcut acts in whichever window the button is in when the key is pressed.
     auto* shortcut = new QShortcut(QKeySequence(key), button_);
-    QObject::connect(shortcut, &QShortcut::activated, button_, [this] {
+    QObject::connect(shortcut, &QShortcut::activated, Context(), [this] {
         if (button_->isVisible() && button_->isEnabled())
             button_->animateClick();
     });
@@ -58,12 +58,6 @@ QShortcut* PushButton::clickOn(Qt::Key key)
 void PushButton::Push()
 {
     button_->click();
-}
-
-void PushButton::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

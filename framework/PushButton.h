@@ -13,7 +13,7 @@ class QShortcut;
 namespace fw {
 
 /// A push button, optionally the window's default (Return) or cancel (Escape) button.
-class PushButton : public Control {
+class PushButton : public ControlWithOpen<PushButton> {
 public:
     PushButton(Window* owner, const QString& name, int index = -1);
 
@@ -24,10 +24,8 @@ public:
     /// Clicks the button as the user would.
     void Push();
 
-    std::function<void(PushButton&)> Open;
     std::function<void(PushButton&)> Action;
 
-    void RunOpen() override;
     QPushButton* Button() const { return button_; }
 
 private:

@@ -7,7 +7,7 @@
 namespace fw {
 
 TextArea::TextArea(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QWidget)
+    : ControlWithOpen(owner, name, index, new QWidget)
 {
 }
 
@@ -20,7 +20,7 @@ void TextArea::buildEditor()
     layout->addWidget(edit_);
     edit_->setReadOnly(readOnly_);
     edit_->setPlainText(text_);
-    QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] {
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, Context(), [this] {
         text_ = edit_->toPlainText();
         if (TextChange)
             TextChange(*this);
@@ -50,12 +50,6 @@ void TextArea::SetReadOnly(bool readOnly)
     readOnly_ = readOnly;
     if (edit_)
         edit_->setReadOnly(readOnly);
-}
-
-void TextArea::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

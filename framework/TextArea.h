@@ -10,7 +10,7 @@ namespace fw {
 
 /// A multi-line text area; every write of its text from code runs the text-change handler
 /// before the write returns. A text area that is never shown builds no editor at all.
-class TextArea : public Control {
+class TextArea : public ControlWithOpen<TextArea> {
 public:
     TextArea(Window* owner, const QString& name, int index = -1);
 
@@ -19,10 +19,8 @@ public:
     void SetReadOnly(bool readOnly);
     void SetVisible(bool visible) override;
 
-    std::function<void(TextArea&)> Open;
     std::function<void(TextArea&)> TextChange;
 
-    void RunOpen() override;
 
 private:
     void buildEditor();

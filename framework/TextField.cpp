@@ -6,9 +6,9 @@
 namespace fw {
 
 TextField::TextField(Window* owner, const QString& name, int index)
-    : Control(owner, name, index, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
+    : ControlWithOpen(owner, name, index, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
 {
-    QObject::connect(edit_, &QLineEdit::textEdited, [this] {
+    QObject::connect(edit_, &QLineEdit::textEdited, Context(), [this] {
         if (TextChange)
             TextChange(*this);
     });
@@ -37,12 +37,6 @@ void TextField::SelectAll()
 void TextField::SetFocus()
 {
     edit_->setFocus();
-}
-
-void TextField::RunOpen()
-{
-    if (Open)
-        Open(*this);
 }
 
 } // namespace fw

@@ -9,7 +9,7 @@ class QLineEdit;
 namespace fw {
 
 /// A one-line text field; a write of its text from code runs the text-change handler too.
-class TextField : public Control {
+class TextField : public ControlWithOpen<TextField> {
 public:
     TextField(Window* owner, const QString& name, int index = -1);
 
@@ -19,10 +19,8 @@ public:
     /// Typing goes to this field (once its window is active).
     void SetFocus();
 
-    std::function<void(TextField&)> Open;
     std::function<void(TextField&)> TextChange;
 
-    void RunOpen() override;
     QLineEdit* Edit() const { return edit_; }
 
 private:

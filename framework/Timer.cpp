@@ -10,11 +10,21 @@ bool& manualTimers()
 
 namespace fw {
 
-Timer::Timer(Window* owner, const QString& name)
+Timer::Timer(Window* owner, const QString& name, Accuracy accuracy)
     : Control(owner, name, -1, nullptr)
 {
-    timer_.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
+    SetAccuracy(accuracy);
+    QObject::connect(&timer_, &QTimer::timeout, Context(), [this] { Fire(); });
+}
+
+Timer::Accuracy Timer::TimerAccuracy() const
+{
+    return timer_.timerType() == Qt::PreciseTimer ? Accuracy::Precise : Accuracy::Coarse;
+}
+
+void Timer::SetAccuracy(Accuracy accuracy)
+{
+    timer_.setTimerType(accuracy == Accuracy::Precise ? Qt::PreciseTimer : Qt::CoarseTimer);
 }
 
 void Timer::SetPeriod(int milliseconds)

@@ -12,14 +12,21 @@ namespace fw {
 class Timer : public Control {
 public:
     enum class Mode { Off, Single, Multiple };
+    /// Coarse lets the system gather wake-ups (a tick may come up to 5 % late); precise keeps
+    /// the period to the millisecond, for steps the user sees come at an even pace.
+    enum class Accuracy { Coarse, Precise };
 
-    Timer(Window* owner, const QString& name);
+    Timer(Window* owner, const QString& name, Accuracy accuracy = Accuracy::Coarse);
 
     int Period() const { return period_; }
     void SetPeriod(int milliseconds);
     Mode RunMode() const { return mode_; }
     /// Off stops; Single and Multiple (re)start the countdown.
     void SetMode(Mode mode);
+
+    Accuracy TimerAccuracy() const;
+    /// Takes effect when the timer next starts (SetMode or SetPeriod while on).
+    void SetAccuracy(Accuracy accuracy);
 
     /// One tick, as the framework delivers it: a single shot turns itself off first.
     void Fire();

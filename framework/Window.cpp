@@ -26,6 +26,7 @@ std::vector<Window*>& registry()
 WindowFrame::WindowFrame(Window* window)
     : window_(window)
 {
+    Q_ASSERT(window);
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event)
@@ -93,6 +94,9 @@ Window::~Window()
 {
     std::erase(registry(), this);
     frame_->Detach();
+    content_->removeEventFilter(this);
+    // Controls point at their widgets, so they go first; the widgets go with the frame.
+    controls_.clear();
     delete frame_;
 }
 
@@ -142,6 +146,7 @@ void Window::SetBackgroundColor(const QColor& color)
 
 void Window::SetMenuBar(MenuBar* bar)
 {
+    Q_ASSERT(bar);
     if (QMenuBar* qbar = bar->CreateBarFor(frame_))
         frame_->layout()->setMenuBar(qbar);
 }
@@ -267,17 +272,6 @@ bool Window::IsActive() const
     return frame_->isActiveWindow();
 }
 
-void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
-{
-    menuHandlers_[itemName] = std::move(handler);
-}
-
-std::function<bool()> Window::MenuHandler(const QString& itemName) const
-{
-    const auto it = menuHandlers_.find(itemName);
-    return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
-}
-
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_ && event->type() == QEvent::Resize)
@@ -296,6 +290,8 @@ Control* Window::FindControl(const QString& name, int index) const
 
 void Window::adopt(std::unique_ptr<Control> control)
 {
+    Q_ASSERT(control);
+    Q_ASSERT(control->Owner() == this);
     if (QWidget* widget = control->Widget()) {
         widget->setParent(content_);
         widget->raise();

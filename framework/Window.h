@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
+#include "framework/MenuHandlers.h"
 
 #include <QColor>
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ class WindowFrame;
 /// A window of the program: designed settings, designed controls and the window events.
 /// Left and Top are the screen position of the window's client area (menu bar included where
 /// the bar is in the window); Width and Height the size of the area that holds the controls.
-class Window : public QObject {
+class Window : public QObject, public MenuHandlers {
     Q_OBJECT
 public:
     enum class Type { Document, Floating, Sheet };
@@ -68,10 +68,6 @@ public:
     /// Brings the window to the front and gives it the keyboard focus, at the user's request.
     void BringToFront();
     bool IsActive() const;
-
-    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
-    /// The window's handler for a menu item, or nothing.
-    std::function<bool()> MenuHandler(const QString& itemName) const;
 
     /// A designed control by name and index (-1 outside control arrays), or nullptr.
     Control* FindControl(const QString& name, int index = -1) const;
@@ -120,7 +116,6 @@ private:
     WindowFrame* frame_;
     QWidget* content_;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::map<QString, std::function<bool()>> menuHandlers_;
     bool closed_ = false;
     bool resizable_ = false;
 };

@@ -82,8 +82,7 @@ TEST_F(StartupTest, EveryRoadToQuitEndsTheApplicationOnce)
         EXPECT_TRUE(app().IsQuitting());
         EXPECT_FALSE(Window1::exists());
         EXPECT_FALSE(tulos::exists());
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 

@@ -92,6 +92,15 @@ protected:
 
     QString cell(int row, int column) { return card().ListBox1->Cell(row, column); }
 
+    /// The eighteen cells of a score card column, top to bottom.
+    std::array<QString, 18> column(int p)
+    {
+        std::array<QString, 18> cells;
+        for (int row = 0; row < 18; ++row)
+            cells[row] = cell(row, p);
+        return cells;
+    }
+
     /// Chooses a player count from the popup, as the user does.
     void choosePlayers(int count) { dice().pelaajaluku->Combo()->setCurrentIndex(count - 1); }
 

@@ -1,6 +1,7 @@
 #include "dice/GameStateText.h"
 #include "dice/ResultAnnouncement.h"
 #include "dice/TurnPrompt.h"
+#include "support/Text.h"
 
 #include <QString>
 
@@ -8,15 +9,6 @@
 
 #include <array>
 #include <optional>
-
-namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TEST(GameStateText, DigitsAreReadLenientlyByPosition)
 {

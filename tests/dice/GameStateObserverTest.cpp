@@ -2,18 +2,10 @@
 
 #include "dice/UndoStore.h"
 #include "framework/Label.h"
+#include "support/Text.h"
 #include "ui/Menu.h"
 
 #include <QStringList>
-
-namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 class GameStateObserverTest : public GameFixture {
 protected:
@@ -84,8 +76,7 @@ TEST_F(GameStateObserverTest, AMalformedTextNeverBreaksARollAPlacementOrAnUndo)
         // The score card's titles and the other cells stay where they were.
         EXPECT_EQ(cell(0, 0), QStringLiteral("Ones"));
         EXPECT_EQ(cell(17, 0), QStringLiteral("Total Score"));
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -136,8 +127,7 @@ TEST_F(GameStateObserverTest, GameOverAnnouncesTheResultInTheLabelsAndHandsTheGa
         // Pressing the roll button now only shows the new-game button: nothing is handed over again.
         pressRoll();
         EXPECT_EQ(handedOver().size(), c.players);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 

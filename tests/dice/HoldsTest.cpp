@@ -69,8 +69,7 @@ TEST_F(HoldsTest, EachPathChangesTheHoldAsItsRuleSays)
         EXPECT_EQ(hold(2), c.expected);
         for (const int other : {0, 1, 3, 4})
             EXPECT_EQ(hold(other), released(c.rolled, false));
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 

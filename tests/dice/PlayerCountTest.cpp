@@ -96,8 +96,7 @@ TEST_F(PlayerCountTest, TheSavedCountIsSelectedAtStartUpAndSizesTheScoreCard)
         expectLayout(kLayouts[c.players - 1]);
         expectNewGame();
         EXPECT_EQ(app().mikapalsta, 1);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -121,8 +120,7 @@ TEST_F(PlayerCountTest, ChoosingACountInTheMiddleOfAGameSizesTheCardAndStartsAga
             expectLayout(layout);
             expectNewGame();
             EXPECT_EQ(app().tuloslista.size(), handedOver); // the abandoned game enters nothing
-            TearDown();
-            SetUp();
+            NextCase();
         }
     }
 }
@@ -155,8 +153,7 @@ TEST_F(PlayerCountTest, NewGameFromTheMenuResetsWhetherOrNotTheButtonShows)
         expectNewGame();
         expectLayout(kLayouts[2]);
         EXPECT_TRUE(card().varitettavatpohjat[9]); // a hint stays until the next roll
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 

@@ -18,14 +18,6 @@ protected:
         return Menu::Item(QStringLiteral("EditUndo")).Enabled();
     }
 
-    std::array<QString, 18> column(int p)
-    {
-        std::array<QString, 18> cells;
-        for (int row = 0; row < 18; ++row)
-            cells[row] = cell(row, p);
-        return cells;
-    }
-
     std::array<HoldView, 5> holds()
     {
         std::array<HoldView, 5> views{};
@@ -103,8 +95,7 @@ TEST_F(UndoTest, TheRollAfterAPlacementAndASecondUndoLeaveNothingToRestore)
         undo();
         EXPECT_EQ(column(1), col1);
         EXPECT_EQ(state(), text);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 

@@ -154,19 +154,23 @@ TEST_F(Window1LayoutTest, ShadowPairsPutAWhiteLabelInFrontOnePixelHigherWithTheS
 TEST_F(Window1LayoutTest, TimersHaveTheirPeriodsAndOnlyTheComputerTurnTimerRuns)
 {
     StartProgram();
+    using Accuracy = fw::Timer::Accuracy;
+    // The spin's eleven 150 ms steps must all come before its 1700 ms stop: no slack for either.
     const struct {
         fw::Timer* timer;
         int period;
         fw::Timer::Mode mode;
+        Accuracy accuracy;
     } timers[] = {
-        {dice().Timer1, 1000, fw::Timer::Mode::Multiple},
-        {dice().TimerNopanPyoritys, 150, fw::Timer::Mode::Off},
-        {dice().TimerNoppapyorityksenAjoittaja, 1700, fw::Timer::Mode::Off},
+        {dice().Timer1, 1000, fw::Timer::Mode::Multiple, Accuracy::Coarse},
+        {dice().TimerNopanPyoritys, 150, fw::Timer::Mode::Off, Accuracy::Precise},
+        {dice().TimerNoppapyorityksenAjoittaja, 1700, fw::Timer::Mode::Off, Accuracy::Precise},
     };
     for (const auto& t : timers) {
         SCOPED_TRACE(t.timer->Name().toStdString());
         EXPECT_EQ(t.timer->Period(), t.period);
         EXPECT_EQ(t.timer->RunMode(), t.mode);
+        EXPECT_EQ(t.timer->TimerAccuracy(), t.accuracy);
     }
 }
 
@@ -233,8 +237,7 @@ TEST_F(Window1LayoutTest, LabelsAreBoldExactlyOnAModernSystem)
             EXPECT_EQ(label->Bold(), c.bold);
         for (const fw::Label* label : dice().pelaajamaaraotsi)
             EXPECT_EQ(label->Bold(), c.bold);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -254,7 +257,6 @@ TEST_F(Window1LayoutTest, ButtonPicturesFollowTheLanguageCodeOfTheTexts)
         StartProgram();
         EXPECT_EQ(dice().BevelButton1->Icon(), c.roll);
         EXPECT_EQ(dice().BevelButton3->Icon(), c.newGame);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }

@@ -1,5 +1,5 @@
 #include "HostWindow.h"
-#include "Printers.h"
+#include "support/Text.h"
 
 #include "framework/BevelButton.h"
 #include "framework/BevelButtonWidget.h"

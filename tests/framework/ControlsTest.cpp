@@ -1,5 +1,5 @@
 #include "HostWindow.h"
-#include "Printers.h"
+#include "support/Text.h"
 
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,30 @@ TEST_F(Controls, PopupMenuRowsFromCodeAndFromTheUser)
     QTest::keyClick(menu.Combo(), Qt::Key_Down);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_EQ(menu.Text(), QStringLiteral("3"));
+}
+
+TEST_F(Controls, TheMouseWheelNeverChangesAPopupMenusRow)
+{
+    // The player count must change only by a choice from the list: a wheel turned while the
+    // pointer crosses the menu would end the game in progress without a question.
+    auto& menu = window->Put<PopupMenu>("players");
+    menu.AddRows({"1", "2", "3", "4"});
+    menu.SetListIndex(1);
+    menu.SetBounds(10, 10, 60, 24);
+    int changes = 0;
+    menu.Change = [&](PopupMenu&) { ++changes; };
+    window->Show();
+    ASSERT_TRUE(menu.Combo()->isVisible());
+
+    const QPointF at = QRectF(menu.Combo()->rect()).center();
+    for (const int delta : {-120, -120, 120, 360}) {
+        SCOPED_TRACE(delta);
+        QWheelEvent wheel(at, menu.Combo()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu.Combo(), &wheel);
+        EXPECT_EQ(menu.ListIndex(), 1);
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Controls, LabelMouseUpOnlyAfterAMouseDownThatReturnedTrue)

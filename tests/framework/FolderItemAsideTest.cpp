@@ -1,4 +1,6 @@
-#include "Printers.h"
+#include "support/FullDisk.h"
+#include "support/Files.h"
+#include "support/Text.h"
 
 #include "framework/FolderItem.h"
 
@@ -12,24 +14,10 @@
 #include <csignal>
 #include <cstring>
 
-#include <sys/resource.h>
 
 using namespace fw;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
-}
 
 QString systemWords(int code)
 {
@@ -59,11 +47,11 @@ TEST_F(FolderItemsAside, EachItemMovedAsideGetsAFreeNameAndNothingEarlierIsRepla
         const std::optional<FolderItem> kept = settings.MoveAside("settings.bad", &error);
         ASSERT_TRUE(kept.has_value()) << error.toStdString();
         EXPECT_EQ(kept->Name(), QString::fromLatin1(c.keptAs));
-        EXPECT_EQ(contentsOf(kept->NativePath()), QByteArray(c.content));
+        EXPECT_EQ(readFile(kept->NativePath()), QByteArray(c.content));
         EXPECT_FALSE(settings.Exists());
     }
-    EXPECT_EQ(contentsOf(dir.filePath("settings.bad")), QByteArray("first"));
-    EXPECT_EQ(contentsOf(dir.filePath("settings.bad-3")), QByteArray("there before"));
+    EXPECT_EQ(readFile(dir.filePath("settings.bad")), QByteArray("first"));
+    EXPECT_EQ(readFile(dir.filePath("settings.bad-3")), QByteArray("there before"));
     EXPECT_EQ(entries(), (QStringList{"settings.bad", "settings.bad-2", "settings.bad-3", "settings.bad-4"}));
 }
 
@@ -75,7 +63,7 @@ TEST_F(FolderItemsAside, AFolderMovesAsideWholeAndTakenFolderNamesAreSteppedOver
     const std::optional<FolderItem> kept = folder.Child("settings")->MoveAside("settings.bad");
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->Name(), QStringLiteral("settings.bad-2"));
-    EXPECT_EQ(contentsOf(dir.filePath("settings.bad-2/inside")), QByteArray("kept"));
+    EXPECT_EQ(readFile(dir.filePath("settings.bad-2/inside")), QByteArray("kept"));
     EXPECT_TRUE(QDir(dir.filePath("settings.bad")).isEmpty());
 }
 
@@ -86,8 +74,8 @@ TEST_F(FolderItemsAside, MoveToNeverReplacesAndSaysWhy)
     QString error;
     EXPECT_FALSE(folder.Child("from")->MoveTo(*folder.Child("to"), &error));
     EXPECT_EQ(error, systemWords(EEXIST));
-    EXPECT_EQ(contentsOf(dir.filePath("from")), QByteArray("from"));
-    EXPECT_EQ(contentsOf(dir.filePath("to")), QByteArray("to"));
+    EXPECT_EQ(readFile(dir.filePath("from")), QByteArray("from"));
+    EXPECT_EQ(readFile(dir.filePath("to")), QByteArray("to"));
 
     EXPECT_FALSE(folder.Child("missing")->MoveAside("missing.bad", &error));
     EXPECT_EQ(error, systemWords(ENOENT));
@@ -112,20 +100,17 @@ TEST_F(FolderItemsAside, AWriteThatRunsOutOfRoomSaysWhyAndLeavesTheOldFile)
 {
     const FolderItem file = *folder.Child("settings");
     writeFile(file.NativePath(), "old");
-    // A full disk: no file may grow beyond a few bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
     QString error;
-    const bool written = file.ReplaceWith(QByteArray(4096, 'n'), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        // A full disk: no file may grow beyond a few bytes.
+        const FullDisk full;
+        written = file.ReplaceWith(QByteArray(4096, 'n'), &error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(error, systemWords(EFBIG));
-    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("old"));
+    EXPECT_EQ(readFile(file.NativePath()), QByteArray("old"));
     EXPECT_EQ(entries(), QStringList{"settings"});
 }
 

@@ -1,4 +1,5 @@
-#include "Printers.h"
+#include "support/Files.h"
+#include "support/Text.h"
 
 #include "framework/FolderItem.h"
 
@@ -13,19 +14,6 @@
 using namespace fw;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
-}
 
 class FolderItems : public ::testing::Test {
 protected:
@@ -67,7 +55,7 @@ TEST_F(FolderItems, ReplaceWithPutsTheWholeNewContentAndLeavesNothingElse)
 
     QString error;
     ASSERT_TRUE(file.ReplaceWith("new", &error)) << error.toStdString();
-    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("new"));
+    EXPECT_EQ(readFile(file.NativePath()), QByteArray("new"));
     EXPECT_EQ(entries(dir.path()), QStringList{"settings"});
     EXPECT_EQ(file.Length(), 3);
 }
@@ -76,7 +64,7 @@ TEST_F(FolderItems, ReplaceWithCreatesAMissingFolder)
 {
     const FolderItem file(dir.filePath("Zorvo/deeper/settings"));
     ASSERT_TRUE(file.ReplaceWith("data"));
-    EXPECT_EQ(contentsOf(file.NativePath()), QByteArray("data"));
+    EXPECT_EQ(readFile(file.NativePath()), QByteArray("data"));
     EXPECT_TRUE(FolderItem(dir.filePath("Zorvo")).IsFolder());
 }
 
@@ -95,7 +83,7 @@ TEST_F(FolderItems, ReplaceWithFailsWithAReasonWhereNothingCanBeWritten)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(FolderItem(c.path).ReplaceWith("data"));  // no reason asked for: no crash
     }
-    EXPECT_EQ(contentsOf(dir.filePath("plain")), QByteArray("keep"));
+    EXPECT_EQ(readFile(dir.filePath("plain")), QByteArray("keep"));
     EXPECT_TRUE(entries(dir.filePath("taken")).isEmpty());
     EXPECT_EQ(entries(dir.path()), (QStringList{"plain", "taken"}));
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace fwtest {
 
@@ -21,11 +22,15 @@ public:
         return window;
     }
 
-    template <class C> C& Put(const QString& name, int index = -1)
+    template <class C> C& Put(const QString& name) { return Put<C>(name, -1); }
+    template <class C, class... More> C& Put(const QString& name, int index, More&&... more)
     {
-        return *Add(std::make_unique<C>(this, name, index));
+        return *Add(std::make_unique<C>(this, name, index, std::forward<More>(more)...));
     }
-    fw::Timer& PutTimer(const QString& name) { return *Add(std::make_unique<fw::Timer>(this, name)); }
+    fw::Timer& PutTimer(const QString& name, fw::Timer::Accuracy accuracy = fw::Timer::Accuracy::Coarse)
+    {
+        return *Add(std::make_unique<fw::Timer>(this, name, accuracy));
+    }
 
 protected:
     HostWindow() { designedVisible_ = false; }

@@ -1,5 +1,5 @@
 #include "HostWindow.h"
-#include "Printers.h"
+#include "support/Text.h"
 
 #include "framework/ListBox.h"
 #include "framework/ListBoxView.h"

@@ -1,4 +1,4 @@
-#include "Printers.h"
+#include "support/Text.h"
 
 #include "framework/Clock.h"
 #include "framework/MessageBox.h"
@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,25 @@ TEST(MessageBoxes, AreRecordedInsteadOfShown)
 {
     fw::testing::RecordMessageBoxes();
     fw::testing::RecordedMessageBoxes().clear();
+    // A box that is shown runs its own event loop until it is dismissed. A watcher that runs in
+    // that loop notes the box and dismisses it, so a broken recorder fails the test instead of
+    // hanging it. Recorded boxes return at once: no event loop runs, the watcher never does.
+    std::vector<QString> shown;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                shown.push_back(box->text());
+                box->done(QMessageBox::Ok);
+            }
+    });
+    watcher.start();
     MsgBox("Game over");
     MsgBox(QString());
+    watcher.stop();
+    EXPECT_EQ(shown, std::vector<QString>{});
     EXPECT_EQ(fw::testing::RecordedMessageBoxes(), (std::vector<QString>{"Game over", ""}));
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<QMessageBox*>(widget) && widget->isVisible());
     fw::testing::RecordedMessageBoxes().clear();
 }
 

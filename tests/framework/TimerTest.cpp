@@ -105,4 +105,14 @@ TEST_F(Timers, RealTimersRunFromTheEventQueue)
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(Timers, AccuracyIsCoarseUnlessAskedFor)
+{
+    HostWindow* window = HostWindow::Create();
+    EXPECT_EQ(window->PutTimer("computer").TimerAccuracy(), Timer::Accuracy::Coarse);
+    Timer& steps = window->PutTimer("steps", Timer::Accuracy::Precise);
+    EXPECT_EQ(steps.TimerAccuracy(), Timer::Accuracy::Precise);
+    steps.SetAccuracy(Timer::Accuracy::Coarse);
+    EXPECT_EQ(steps.TimerAccuracy(), Timer::Accuracy::Coarse);
+}
+
 } // namespace

@@ -1,7 +1,10 @@
-#include "Printers.h"
+#include "support/Text.h"
 
 #include "framework/CheckBox.h"
 #include "framework/Keyboard.h"
+#include "framework/Label.h"
+#include "framework/MenuBar.h"
+#include "framework/MenuItem.h"
 #include "framework/PopupMenu.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +167,88 @@ TEST_F(Windows, KeyDownSeesTheDigitAndTheCommandKeyOfTheEvent)
     }
     // Outside a key event the command key is read from the keyboard itself.
     EXPECT_FALSE(Keyboard::CommandKeyDown());
+}
+
+/// A window the user may resize, 300 by 200, with one label whose edges keep their distances to
+/// the window's edges as the case asks. The high-score window is one of these.
+class SizableWindow : public Window {
+public:
+    static SizableWindow* Create(MenuBar* bar)
+    {
+        auto* window = new SizableWindow(bar);
+        window->Construct();
+        return window;
+    }
+    Label* label = nullptr;
+    int resizings = 0;
+    void Event_Resizing() override { ++resizings; }
+
+protected:
+    explicit SizableWindow(MenuBar* bar) : bar_(bar) {}
+    void Layout() override
+    {
+        if (bar_)
+            SetMenuBar(bar_);
+        SetResizable(true);
+        SetWidth(300);
+        SetHeight(200);
+    }
+    void CreateControls() override
+    {
+        label = Add(std::make_unique<Label>(this, "list"));
+        label->SetBounds(20, 30, 100, 40);
+    }
+
+private:
+    MenuBar* bar_;
+};
+
+TEST_F(Windows, InAResizableWindowTheLockedEdgesKeepTheirDistanceToTheWindowsEdges)
+{
+    // The window grows by 60 by 60; each edge that is locked keeps its distance to its own edge.
+    const struct {
+        const char* name;
+        bool left, top, right, bottom;
+        QRect after;
+    } cases[] = {
+        {"left and top (the default)", true, true, false, false, {20, 30, 100, 40}},
+        {"left and right: wider", true, true, true, false, {20, 30, 160, 40}},
+        {"right only: moves right", false, true, true, false, {80, 30, 100, 40}},
+        {"top and bottom: taller", true, true, false, true, {20, 30, 100, 100}},
+        {"bottom only: moves down", true, false, false, true, {20, 90, 100, 40}},
+        {"every edge: grows both ways", true, true, true, true, {20, 30, 160, 100}},
+    };
+    auto bar = std::make_unique<MenuBar>();
+    auto menu = std::make_unique<MenuItem>(MenuItem::Kind::Title, "FileMenu");
+    menu->SetText("File");
+    bar->Append(std::move(menu));
+    for (MenuBar* withBar : {static_cast<MenuBar*>(nullptr), bar.get()}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (withBar ? ", with a menu bar" : ""));
+            SizableWindow* window = SizableWindow::Create(withBar);
+            window->label->SetLocks(c.left, c.top, c.right, c.bottom);
+            window->Show();
+            ASSERT_EQ(window->Width(), 300);
+            ASSERT_EQ(window->Height(), 200);
+            const int barHeight = window->Frame()->height() - window->Height();
+            EXPECT_EQ(barHeight > 0, withBar != nullptr);
+
+            window->resizings = 0;
+            // As the user drags the window's corner: the frame takes the new size.
+            window->Frame()->resize(360, barHeight + 260);
+            EXPECT_EQ(window->Width(), 360);
+            EXPECT_EQ(window->Height(), 260);
+            EXPECT_GE(window->resizings, 1);
+            EXPECT_EQ(window->label->Widget()->geometry(), c.after);
+
+            // And back from code: every control returns to where it was designed.
+            window->SetWidth(300);
+            window->SetHeight(200);
+            EXPECT_EQ(window->Frame()->height(), barHeight + 200);
+            EXPECT_EQ(window->label->Widget()->geometry(), QRect(20, 30, 100, 40));
+            fw::testing::DestroyAllWindows();
+        }
+    }
 }
 
 } // namespace

@@ -26,14 +26,6 @@ protected:
         QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, {}, at);
     }
 
-    std::array<QString, 18> column(int p)
-    {
-        std::array<QString, 18> cells;
-        for (int row = 0; row < 18; ++row)
-            cells[row] = cell(row, p);
-        return cells;
-    }
-
     std::array<bool, 4> pressedButtons()
     {
         std::array<bool, 4> pressed{};
@@ -66,8 +58,7 @@ TEST_F(PlacementTest, WithoutARollEveryRowIsRefusedAndNothingChanges)
         EXPECT_TRUE(card().varitettavatpohjat[17]);
         EXPECT_EQ(card().ListBox1->ListIndex(), row >= 0 && row <= 17 ? row : -1);
         EXPECT_EQ(pressedButtons(), (std::array<bool, 4>{false, true, false, false}));
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -96,8 +87,7 @@ TEST_F(PlacementTest, ARollIsScoredByItsCategoryIntoTheCurrentPlayersColumn)
         EXPECT_EQ(cell(c.row, 1), QStringLiteral("—"));
         EXPECT_EQ(cell(17, 2), QString::fromLatin1(c.score));
         EXPECT_TRUE(messages().isEmpty());
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -137,8 +127,7 @@ TEST_F(PlacementTest, ARefusedPlacementExplainsRecomputesTheTotalsAndKeepsTheTur
         EXPECT_EQ(Module1::peruminen[0], 1);
         EXPECT_FALSE(card().varitettavatpohjat[10]);
         EXPECT_EQ(card().ListBox1->ListIndex(), c.row >= 0 && c.row <= 17 ? c.row : -1);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -197,8 +186,7 @@ TEST_F(PlacementTest, TheGameEndsWithThePlacementThatFillsTheLastPlayersColumn)
         EXPECT_EQ(prompt(), QString::fromUtf8(c.message));
         EXPECT_EQ(app().tuloslista.size(), c.players);
         EXPECT_EQ(app().mikapalsta, 1);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -225,8 +213,7 @@ TEST_F(PlacementTest, TheBonusComesWithAnUpperSumAbove62)
         EXPECT_EQ(cell(6, 1), QString::fromLatin1(c.bonus));
         EXPECT_EQ(cell(7, 1), QString::fromLatin1(c.upper));
         EXPECT_EQ(cell(17, 1), QString::number(QString::fromLatin1(c.upper).toInt() + 7));
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }
 
@@ -258,7 +245,6 @@ TEST_F(PlacementTest, ADoubleClickAnywhereInARowPlacesIntoTheCurrentPlayersColum
         EXPECT_EQ(cell(9, 1), QStringLiteral("—"));
         EXPECT_EQ(state(), QStringLiteral("«0»«1»"));
         EXPECT_EQ(card().ListBox1->ListIndex(), 9);
-        TearDown();
-        SetUp();
+        NextCase();
     }
 }

@@ -1,4 +1,5 @@
 #include "scorecard/Scoring.h"
+#include "support/Text.h"
 
 #include "dice/GameStateText.h"
 
@@ -10,11 +11,6 @@
 #include <optional>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 /// Face counts of a roll written as its five faces, e.g. "33355".
 Scoring::FaceCounts countsOf(const char* roll)

@@ -1,4 +1,5 @@
 #include "storage/HighScoreList.h"
+#include "support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +7,12 @@ namespace {
 
 const QString kWhen = QStringLiteral("1.2.24 10.00");
 
-QString U(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // "200 Ben" stands for the entry "200<TAB>Ben<TAB>" followed by the date and time.
 QStringList Entries(std::initializer_list<const char*> totalsAndNames)
 {
     QStringList list;
     for (const char* item : totalsAndNames) {
-        const QString text = U(item);
+        const QString text = u(item);
         const qsizetype blank = text.indexOf(QLatin1Char(' '));
         list << text.left(blank) + QLatin1Char('\t') + text.mid(blank + 1) + QLatin1Char('\t')
                 + kWhen;
@@ -29,9 +25,9 @@ QStringList Entries(std::initializer_list<const char*> totalsAndNames)
 TEST(HighScoreList, WorkedExample)
 {
     QStringList list;
-    InsertFinishedGame(list, U("150\tAnn\r200\tBen\r"), kWhen);
+    InsertFinishedGame(list, u("150\tAnn\r200\tBen\r"), kWhen);
     EXPECT_EQ(list, Entries({"200 Ben", "150 Ann"}));
-    InsertFinishedGame(list, U("200\tCid\r90\tDot\r"), kWhen);
+    InsertFinishedGame(list, u("200\tCid\r90\tDot\r"), kWhen);
     EXPECT_EQ(list, Entries({"200 Cid", "200 Ben", "150 Ann", "90 Dot"}));
 }
 
@@ -67,7 +63,7 @@ TEST(HighScoreList, InsertionOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QStringList list = c.before;
-        InsertFinishedGame(list, U(c.game), kWhen);
+        InsertFinishedGame(list, u(c.game), kWhen);
         EXPECT_EQ(list, c.after);
     }
 }
@@ -80,7 +76,7 @@ TEST(HighScoreList, TotalIsTheLeadingNumberOfTheFirstField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(EntryTotal(U(c.text)), c.total);
+        EXPECT_DOUBLE_EQ(EntryTotal(u(c.text)), c.total);
     }
 }
 
@@ -93,9 +89,9 @@ TEST(HighScoreList, PercentageOfTheBestPossibleTotal)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(PercentageText(U(c.entry)), U(c.text));
+        EXPECT_EQ(PercentageText(u(c.entry)), u(c.text));
     }
-    EXPECT_EQ(PercentageText(U("150\tA\td"), QLatin1Char(',')), U("40,11"));
+    EXPECT_EQ(PercentageText(u("150\tA\td"), QLatin1Char(',')), u("40,11"));
 }
 
 TEST(HighScoreList, TotalsAbove329AreRed)
@@ -106,6 +102,6 @@ TEST(HighScoreList, TotalsAbove329AreRed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
-        EXPECT_EQ(IsRedTotal(U(c.cell)), c.red);
+        EXPECT_EQ(IsRedTotal(u(c.cell)), c.red);
     }
 }

@@ -1,3 +1,5 @@
+#include "support/Files.h"
+#include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
 
 #include "app/App.h"
@@ -24,7 +26,6 @@
 #include <functional>
 #include <ostream>
 
-#include <sys/resource.h>
 
 // Readable failure messages for the recorded message boxes.
 inline void PrintTo(const QStringList& texts, std::ostream* out)
@@ -33,19 +34,6 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
 }
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
 
 QString systemWords(int code)
 {
@@ -256,15 +244,11 @@ TEST_F(PlayersData, ASaveThatFailsAtQuitIsToldInThePlayersLanguage)
         StartProgram();
         app().tuloslista = QStringList(200, QStringLiteral("100\tSomebody with a long name\t1.1.2026 12.00"));
 
-        // A full disk: no file may grow beyond a few bytes while the settings are written.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        quit();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            // A full disk: no file may grow beyond a few bytes while the settings are written.
+            const FullDisk full;
+            quit();
+        }
 
         EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetEiTallennettu(QString::fromLatin1(language))
                                               .arg(settingsPath(), systemWords(EFBIG))});

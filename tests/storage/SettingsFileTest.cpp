@@ -1,4 +1,6 @@
+#include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
+#include "support/Files.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
@@ -11,22 +13,6 @@
 #include <QFile>
 
 #include <csignal>
-#include <sys/resource.h>
-
-namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-} // namespace
 
 class SettingsFileTest : public ProgramFixture {
 protected:
@@ -175,15 +161,11 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileWhole)
     StartProgram();
     app().tuloslista = QStringList(200, QStringLiteral("100\tSomebody with a long name\t1.1.2026 12.00"));
 
-    // A full disk: no file may grow beyond a few bytes while the settings are written.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    app().Quit(0);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        // A full disk: no file may grow beyond a few bytes while the settings are written.
+        const FullDisk full;
+        app().Quit(0);
+    }
 
     EXPECT_EQ(readFile(settingsPath()), previous);
     EXPECT_EQ(QDir(prefsPath()).entryList(QDir::Files), QStringList{QStringLiteral("ZorvonPrefTiedosto")});

@@ -1,4 +1,5 @@
 #include "storage/SettingsText.h"
+#include "support/Text.h"
 
 #include <QElapsedTimer>
 
@@ -20,11 +21,6 @@ SettingsValues Before()
                       QStringLiteral("z")};
     v.tuloslista = {QStringLiteral("300\tOld\t1.1.24 9.00")};
     return v;
-}
-
-QString U(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 const char* const kExample = "Zorvo1.2pref\t2\t0100\tlukko0\ntikkuTL|120|300\npel\nAnna\t\t\t\ntul\n";
@@ -58,25 +54,25 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
              e.konepelaaja = {false, true, false, false};
              e.dorviW1top = 120;
              e.dorviW1left = 300;
-             e.pelaajanimet = {U("Anna"), U(""), U(""), U("")};
+             e.pelaajanimet = {u("Anna"), u(""), u(""), u("")};
          }},
         {"empty text", "", [](SettingsValues&) {}},
         {"entries appended in file order, empty lines skipped",
          "M\npel\n\t\t\t\ntul\n200\tA\td\n\n\n150\tB\td\n\n",
          [](SettingsValues& e) {
              e.pelaajanimet = {};
-             e.tuloslista << U("200\tA\td") << U("150\tB\td");
+             e.tuloslista << u("200\tA\td") << u("150\tB\td");
          }},
         {"last character is always taken for the final line end",
          "M\npel\n\t\t\t\ntul\n200\tA\td\n150\tB\td",
          [](SettingsValues& e) {
              e.pelaajanimet = {};
-             e.tuloslista << U("200\tA\td") << U("150\tB\t");
+             e.tuloslista << u("200\tA\td") << u("150\tB\t");
          }},
         {"names line with two fields", "M\npel\nAnna\tBen\ntul\n",
-         [](SettingsValues& e) { e.pelaajanimet = {U("Anna"), U("Ben"), U(""), U("")}; }},
+         [](SettingsValues& e) { e.pelaajanimet = {u("Anna"), u("Ben"), u(""), u("")}; }},
         {"names keep blanks and non-ASCII", "M\npel\n Ådam \t\t\tÖrjan\ntul\n",
-         [](SettingsValues& e) { e.pelaajanimet = {U(" Ådam "), U(""), U(""), U("Örjan")}; }},
+         [](SettingsValues& e) { e.pelaajanimet = {u(" Ådam "), u(""), u(""), u("Örjan")}; }},
         {"line 1 with the marker only", "Zorvo1.2pref\n", [](SettingsValues&) {}},
         {"line 1 with two fields", "Zorvo1.2pref\t4\n",
          [](SettingsValues& e) { e.pelaajaluku = 4; }},
@@ -129,7 +125,7 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
         {"a fourth name lukko1 turns hold shortcuts on", "M\npel\n\t\t\tlukko1\ntul\n",
          [](SettingsValues& e) {
              e.pikalukot = true;
-             e.pelaajanimet = {U(""), U(""), U(""), U("lukko1")};
+             e.pelaajanimet = {u(""), u(""), u(""), u("lukko1")};
          }},
         {"lukko1 without its line end", "Z\t1\t0\tlukko1", [](SettingsValues& e) {
              e.pelaajaluku = 1;
@@ -141,18 +137,18 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
          [](SettingsValues& e) {
              e.pelaajaluku = 2;
              e.konepelaaja = {};
-             e.tuloslista << U("200\tA\td");
+             e.tuloslista << u("200\tA\td");
          }},
         {"tul right after pel gives four empty names", "Z\npel\ntul\n200\tA\td\n",
          [](SettingsValues& e) {
              e.pelaajanimet = {};
-             e.tuloslista << U("200\tA\td");
+             e.tuloslista << u("200\tA\td");
          }},
         {"tul before pel: empty names, every later line an entry",
          "Z\ntul\n200\tA\td\npel\nAnna\t\t\t\n",
          [](SettingsValues& e) {
              e.pelaajanimet = {};
-             e.tuloslista << U("200\tA\td") << U("pel") << U("Anna\t\t\t");
+             e.tuloslista << u("200\tA\td") << u("pel") << u("Anna\t\t\t");
          }},
         {"keywords count only as whole lines", "Z\npeli\nAnna\t\t\t\ntulos\n200\tA\td\n",
          [](SettingsValues&) {}},
@@ -166,8 +162,8 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
              e.pelaajaluku = 2;
              e.dorviW1top = 1;
              e.dorviW1left = 2;
-             e.pelaajanimet = {U("\nAnna"), U(""), U(""), U("\n")};
-             e.tuloslista << U("200\tA\td");
+             e.pelaajanimet = {u("\nAnna"), u(""), u(""), u("\n")};
+             e.tuloslista << u("200\tA\td");
          }},
     };
     for (const auto& c : cases) {
@@ -175,7 +171,7 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
         SettingsValues expected = Before();
         c.changes(expected);
         SettingsValues actual = Before();
-        ReadSettingsText(U(c.text), actual);
+        ReadSettingsText(u(c.text), actual);
         ExpectSame(actual, expected);
     }
 }
@@ -184,7 +180,7 @@ TEST(SettingsText, ReaderNeverTurnsHoldShortcutsOff)
 {
     SettingsValues v;
     v.pikalukot = true;
-    ReadSettingsText(U(kExample), v);
+    ReadSettingsText(u(kExample), v);
     EXPECT_TRUE(v.pikalukot);
 }
 
@@ -198,9 +194,9 @@ TEST(SettingsText, CrFileReadsLikeLfFile)
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         SettingsValues fromLf = Before();
-        ReadSettingsText(U(text), fromLf);
+        ReadSettingsText(u(text), fromLf);
         SettingsValues fromCr = Before();
-        ReadSettingsText(U(text).replace(QLatin1Char('\n'), QLatin1Char('\r')), fromCr);
+        ReadSettingsText(u(text).replace(QLatin1Char('\n'), QLatin1Char('\r')), fromCr);
         ExpectSame(fromCr, fromLf);
     }
 }
@@ -212,17 +208,17 @@ TEST(SettingsText, WriterWritesTheExampleFile)
     v.konepelaaja = {false, true, false, false};
     v.dorviW1top = 120;
     v.dorviW1left = 300;
-    v.pelaajanimet[0] = U("Anna");
-    EXPECT_EQ(BuildSettingsText(v), U(kExample));
+    v.pelaajanimet[0] = u("Anna");
+    EXPECT_EQ(BuildSettingsText(v), u(kExample));
 
     v.pikalukot = true;
     v.konepelaaja = {true, true, true, true};
     v.pelaajaluku = -1;
     v.dorviW1top = -20;
     v.dorviW1left = 0;
-    v.tuloslista = {U("330\tAnna\t1.2.24 10.00"), U("x")};
+    v.tuloslista = {u("330\tAnna\t1.2.24 10.00"), u("x")};
     EXPECT_EQ(BuildSettingsText(v),
-              U("Zorvo1.2pref\t-1\t1111\tlukko1\ntikkuTL|-20|0\npel\nAnna\t\t\t\ntul\n"
+              u("Zorvo1.2pref\t-1\t1111\tlukko1\ntikkuTL|-20|0\npel\nAnna\t\t\t\ntul\n"
                 "330\tAnna\t1.2.24 10.00\nx\n"));
 }
 
@@ -234,9 +230,9 @@ TEST(SettingsText, RoundTripGivesTheSameValues)
     v.pikalukot = true;
     v.dorviW1top = -3;
     v.dorviW1left = 1900;
-    v.pelaajanimet = {U("Anna"), U(""), U("Ö ß 漢字 😀"), U("pel")};
-    v.tuloslista = {U("374\tAnna\t1.2.24 10.00"), U("200\t\t1.2.24 10.00"), U("tul"),
-                    U("150\tÖ ß 漢字 😀\t3.4.24 23.59")};
+    v.pelaajanimet = {u("Anna"), u(""), u("Ö ß 漢字 😀"), u("pel")};
+    v.tuloslista = {u("374\tAnna\t1.2.24 10.00"), u("200\t\t1.2.24 10.00"), u("tul"),
+                    u("150\tÖ ß 漢字 😀\t3.4.24 23.59")};
     SettingsValues read;
     ReadSettingsText(BuildSettingsText(v), read);
     ExpectSame(read, v);
@@ -253,7 +249,7 @@ TEST(SettingsText, FileKeepsFiftyOneEntriesButReadsThemAll)
     ReadSettingsText(text, read);
     EXPECT_EQ(read.tuloslista, v.tuloslista.mid(0, 51));
 
-    QString sixty = U("M\npel\n\t\t\t\ntul\n") + v.tuloslista.join(QLatin1Char('\n')) + U("\n");
+    QString sixty = u("M\npel\n\t\t\t\ntul\n") + v.tuloslista.join(QLatin1Char('\n')) + u("\n");
     SettingsValues all;
     ReadSettingsText(sixty, all);
     EXPECT_EQ(all.tuloslista, v.tuloslista);
@@ -262,7 +258,7 @@ TEST(SettingsText, FileKeepsFiftyOneEntriesButReadsThemAll)
 TEST(SettingsText, EmptyListEndsTheFileWithTheTulLine)
 {
     const QString text = BuildSettingsText(SettingsValues{});
-    EXPECT_TRUE(text.endsWith(U("\ntul\n")));
+    EXPECT_TRUE(text.endsWith(u("\ntul\n")));
     SettingsValues read = Before();
     ReadSettingsText(text, read);
     EXPECT_EQ(read.tuloslista, Before().tuloslista);
@@ -271,26 +267,26 @@ TEST(SettingsText, EmptyListEndsTheFileWithTheTulLine)
 TEST(SettingsText, LineBreakingCharactersCannotCorruptTheFile)
 {
     SettingsValues v;
-    v.pelaajanimet = {U("A\tB"), U("C\nD"), U("E\rF"), U("G\r\n")};
-    v.tuloslista = {U("300\tX\ny\tz"), U("200\tW\r\tq"), U("\n"), U("100\tV\td")};
+    v.pelaajanimet = {u("A\tB"), u("C\nD"), u("E\rF"), u("G\r\n")};
+    v.tuloslista = {u("300\tX\ny\tz"), u("200\tW\r\tq"), u("\n"), u("100\tV\td")};
     SettingsValues read;
     ReadSettingsText(BuildSettingsText(v), read);
-    EXPECT_EQ(read.pelaajanimet, (std::array<QString, 4>{U("A B"), U("C D"), U("E F"), U("G  ")}));
+    EXPECT_EQ(read.pelaajanimet, (std::array<QString, 4>{u("A B"), u("C D"), u("E F"), u("G  ")}));
     EXPECT_EQ(read.tuloslista,
-              (QStringList{U("300\tX y\tz"), U("200\tW \tq"), U(" "), U("100\tV\td")}));
+              (QStringList{u("300\tX y\tz"), u("200\tW \tq"), u(" "), u("100\tV\td")}));
 
     // A name that would otherwise look like the shortcut field does not turn the option on.
     SettingsValues sneaky;
-    sneaky.pelaajanimet[3] = U("x\tlukko1");
+    sneaky.pelaajanimet[3] = u("x\tlukko1");
     SettingsValues again;
     ReadSettingsText(BuildSettingsText(sneaky), again);
     EXPECT_FALSE(again.pikalukot);
-    EXPECT_EQ(again.pelaajanimet[3], U("x lukko1"));
+    EXPECT_EQ(again.pelaajanimet[3], u("x lukko1"));
 }
 
 TEST(SettingsText, OlderFileHasCrLineEndsAndNoPosition)
 {
-    const QString older = U("Zorvo1.2pref\t3\t0011\tlukko1\rtikkuTL|5|6\rjunk\rpel\rA\tB\tC\tD\r"
+    const QString older = u("Zorvo1.2pref\t3\t0011\tlukko1\rtikkuTL|5|6\rjunk\rpel\rA\tB\tC\tD\r"
                             "tul\r1\tA\td\r\r2\tB\td\r");
     SettingsValues v = Before();
     ReadOlderSettingsText(older, v);
@@ -298,8 +294,8 @@ TEST(SettingsText, OlderFileHasCrLineEndsAndNoPosition)
     expected.pelaajaluku = 3;
     expected.konepelaaja = {false, false, true, true};
     expected.pikalukot = true;
-    expected.pelaajanimet = {U("A"), U("B"), U("C"), U("D")};
-    expected.tuloslista << U("1\tA\td") << U("2\tB\td");
+    expected.pelaajanimet = {u("A"), u("B"), u("C"), u("D")};
+    expected.tuloslista << u("1\tA\td") << u("2\tB\td");
     ExpectSame(v, expected);
 
     // LF is no line end in the older file: the whole text is line 1 and no keyword line exists.
@@ -316,18 +312,18 @@ TEST(SettingsText, LargeInputsReadInLinearTime)
     QElapsedTimer clock;
     clock.start();
 
-    QString manyEntries = U("M\npel\nA\t\t\t\ntul\n");
+    QString manyEntries = u("M\npel\nA\t\t\t\ntul\n");
     for (int i = 0; i < 40000; ++i)
         manyEntries += QStringLiteral("%1\tP\td\n").arg(i);
     SettingsValues v;
     ReadSettingsText(manyEntries, v);
     ASSERT_EQ(v.tuloslista.size(), 40000);
-    EXPECT_EQ(v.tuloslista.last(), U("39999\tP\td"));
+    EXPECT_EQ(v.tuloslista.last(), u("39999\tP\td"));
     EXPECT_EQ(BuildSettingsText(v).count(QLatin1Char('\n')), 5 + 51);
 
     const QString noLineEnd(4'000'000, QLatin1Char('|'));
-    const QString manyKeywords = U("\npel\n").repeated(200'000) + U("tikkuTL|").repeated(200'000);
-    const QString manyTabs = U("Z\npel\n") + QString(2'000'000, QLatin1Char('\t')) + U("\ntul\n");
+    const QString manyKeywords = u("\npel\n").repeated(200'000) + u("tikkuTL|").repeated(200'000);
+    const QString manyTabs = u("Z\npel\n") + QString(2'000'000, QLatin1Char('\t')) + u("\ntul\n");
     for (const QString& text : {noLineEnd, manyKeywords, manyTabs}) {
         SettingsValues w;
         ReadSettingsText(text, w);

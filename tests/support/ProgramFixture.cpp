@@ -15,9 +15,36 @@
 #include "framework/Window.h"
 #include "scorecard/tulos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(prefs_.isValid());
+    setSeams();
+}
+
+void ProgramFixture::TearDown()
+{
+    TearDownProgram();
+    clearSeams();
+}
+
+void ProgramFixture::NextCase()
+{
+    TearDownProgram();
+    clearSeams();
+    QDir folder(prefs_.path());
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFileInfo entry(folder.filePath(name));
+        const bool removed = entry.isDir() ? QDir(entry.filePath()).removeRecursively() : folder.remove(name);
+        ASSERT_TRUE(removed) << name.toStdString();
+    }
+    setSeams();
+}
+
+void ProgramFixture::setSeams()
+{
     fw::testing::SetManualTimers(true);
     fw::testing::RecordMessageBoxes();
     fw::testing::RecordedMessageBoxes().clear();
@@ -39,9 +66,8 @@ void ProgramFixture::TearDownProgram()
     Module1::peruminen = {};
 }
 
-void ProgramFixture::TearDown()
+void ProgramFixture::clearSeams()
 {
-    TearDownProgram();
     fw::testing::ClearRandomScript();
     fw::testing::SetPreferencesFolder(QString());
     fw::testing::SetNoPreferencesFolder(false);

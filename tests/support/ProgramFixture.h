@@ -20,6 +20,9 @@ protected:
     void StartProgram();
     /// Forgets the running program (windows and application object), keeping the seams.
     void TearDownProgram();
+    /// Between two cases of a table: forgets the program, empties the preferences folder and
+    /// sets every seam back, so that the next case starts as a test of its own would.
+    void NextCase();
     App& app();
     Window1& dice();
     tulos& card();
@@ -28,4 +31,8 @@ protected:
     QStringList messages() const;
 
     QTemporaryDir prefs_;
+
+private:
+    void setSeams();
+    void clearSeams();
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+
+namespace fw {
+
+class Label;
+
+/// Shows a Label's text: one-line texts shrink to fit, and the mouse reaches the label's
+/// handlers (a mouse-up only after a mouse-down that returned true).
+class LabelWidget : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelWidget(Label& owner);
+
+    /// The font the label was designed with; the shown font may be smaller to fit.
+    QFont& Designed() { return designed_; }
+
+    /// A one-line text that would not fit takes a smaller size of the font, down to 8 pixels,
+    /// so that no translation is cut off.
+    void Fit();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Label& owner_;
+    QFont designed_;
+    bool tracking_ = false;
+};
+
+} // namespace fw
