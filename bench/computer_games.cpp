@@ -2,7 +2,7 @@
 // (timers fired by hand) and reports their speed and the computer's strength; then measures the
 // CPU of one roll with its whole spin.
 //
-//   zorvo_computer_games [GAMES] [SEED]      (defaults: 2000 games, seed 1)
+//   zorvo_computer_games [GAMES] [SEED] [ROLLS]      (defaults: 2000 games, seed 1, 200 rolls)
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     // One roll with its whole spin: eleven 150 ms steps, then the stop, each followed by the
     // paint it causes.
     Window1& dice = Window1::instance();
-    const int rolls = 200;
+    const int rolls = argc > 3 ? std::max(1, atoi(argv[3])) : 200;
     const double rollStart = cpuMilliseconds();
     for (int roll = 0; roll < rolls; ++roll) {
         App::instance()._FileNew_Action();
