@@ -5,6 +5,7 @@
 //   zorvo_computer_games [GAMES] [SEED] [ROLLS]      (defaults: 2000 games, seed 1, 200 rolls)
 
 #include "app/App.h"
+#include "framework/TestingWidgets.h"
 #include "app/Startup.h"
 #include "dice/GameStateText.h"
 #include "dice/Window1.h"
@@ -53,8 +54,8 @@ void startProgram(const QString& prefs)
     _LateStartup();
     // Four computers start held: one press turns the button to continue, the next plays.
     Window1& dice = Window1::instance();
-    dice.BevelButton2->Button()->click();
-    dice.BevelButton2->Button()->click();
+    fw::testing::ButtonOf(*dice.BevelButton2)->click();
+    fw::testing::ButtonOf(*dice.BevelButton2)->click();
 }
 
 /// One game to its end; returns the ticks it took.

@@ -4,6 +4,7 @@
 // measured roll is the process's CPU time (every thread) from the click until 1900 ms later,
 // when the 1700 ms spin has long stopped. Output: one line per figure, min, median and max.
 #include "Measure.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         spin(timer);
     };
     PaintCounter counter;
-    dice.noppa[0]->Widget()->installEventFilter(&counter);
+    fw::testing::WidgetOf(*dice.noppa[0])->installEventFilter(&counter);
 
     // The floor: the same time with no roll (the one-second timer of the computer's turn ticks).
     std::vector<double> idle;
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
         steps = 0;
         counter.paints = 0;
         const double before = cpuMilliseconds();
-        dice.BevelButton1->Button()->click();
+        fw::testing::ButtonOf(*dice.BevelButton1)->click();
         const double clicked = cpuMilliseconds();
         runEventsFor(1900);
         const double used = cpuMilliseconds() - before;
@@ -118,6 +119,6 @@ int main(int argc, char** argv)
     report("spin_steps", spinSteps, "150 ms spin steps before the 1700 ms stop (11 due)");
     std::printf("%-16s %d of %d  # rolls that lost a spin step\n", "short_spins", shortSpins, rolls);
     report("die_paints", paints, "paints of the first die per roll");
-    dice.noppa[0]->Widget()->removeEventFilter(&counter);
+    fw::testing::WidgetOf(*dice.noppa[0])->removeEventFilter(&counter);
     return 0;
 }

@@ -32,9 +32,10 @@ public:
 
     std::function<void(BevelButton&)> Action;
 
-    BevelButtonWidget* Button() const { return button_; }
 
 private:
+    friend struct testing::WidgetAccess;
+    BevelButtonWidget* Button() const { return button_; }
     BevelButtonWidget* button_;
 };
 

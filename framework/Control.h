@@ -12,6 +12,9 @@ class QWidget;
 namespace fw {
 
 class Window;
+namespace testing {
+struct WidgetAccess;
+}
 
 /// A designed control of a window: a named member (with an index when it belongs to a
 /// control array) backed by a Qt widget, or by none for timers.
@@ -26,7 +29,6 @@ public:
     const QString& Name() const { return name_; }
     /// The member's index in its control array; -1 for a control that is not in one.
     int Index() const { return index_; }
-    QWidget* Widget() const { return widget_; }
 
     bool Visible() const;
     virtual void SetVisible(bool visible);
@@ -55,6 +57,9 @@ public:
     virtual void RunOpen() {}
 
 protected:
+    friend class Window;
+    friend struct testing::WidgetAccess;
+    QWidget* Widget() const { return widget_; }
     /// For controls whose widget needs the control itself: give it right after construction.
     void AttachWidget(QWidget* widget);
     /// The context of every signal connection that reaches into this control: it goes away

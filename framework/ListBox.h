@@ -71,7 +71,6 @@ public:
     void Invalidate();
     /// Marks one cell for redrawing at the next paint.
     void InvalidateCell(int row, int column);
-    ListBoxView* View() const { return view_; }
 
     // Used by the view and its delegate.
     struct CellData {
@@ -86,6 +85,8 @@ public:
     void ApplyColumnWidths();
 
 private:
+    friend struct testing::WidgetAccess;
+    ListBoxView* View() const { return view_; }
     CellData& cellRef(int row, int column);
     void columnsChanged();
 

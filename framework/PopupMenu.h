@@ -26,9 +26,10 @@ public:
 
     std::function<void(PopupMenu&)> Change;
 
-    QComboBox* Combo() const { return combo_; }
 
 private:
+    friend struct testing::WidgetAccess;
+    QComboBox* Combo() const { return combo_; }
     QComboBox* combo_;
 };
 

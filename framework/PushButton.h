@@ -26,9 +26,10 @@ public:
 
     std::function<void(PushButton&)> Action;
 
-    QPushButton* Button() const { return button_; }
 
 private:
+    friend struct testing::WidgetAccess;
+    QPushButton* Button() const { return button_; }
     QShortcut* clickOn(Qt::Key key);
 
     QPushButton* button_;

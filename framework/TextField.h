@@ -21,9 +21,10 @@ public:
 
     std::function<void(TextField&)> TextChange;
 
-    QLineEdit* Edit() const { return edit_; }
 
 private:
+    friend struct testing::WidgetAccess;
+    QLineEdit* Edit() const { return edit_; }
     QLineEdit* edit_;
 };
 

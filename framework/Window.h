@@ -18,9 +18,11 @@ namespace fw {
 class Window;
 namespace testing {
 void DestroyAllWindows();
+struct WidgetAccess;
 }
 
 class MenuBar;
+void BringWindowsToFront();
 class WindowFrame;
 
 /// A window of the program: designed settings, designed controls and the window events.
@@ -33,10 +35,6 @@ public:
 
     Window();
     ~Window() override;
-
-    QWidget* Frame() const;
-    /// The area that holds the controls (below the menu bar where the bar is in the window).
-    QWidget* Content() const { return content_; }
 
     QString Title() const;
     void SetTitle(const QString& title);
@@ -107,7 +105,12 @@ protected:
 
 private:
     friend class WindowFrame;
+    friend void BringWindowsToFront();
+    friend struct testing::WidgetAccess;
     friend void testing::DestroyAllWindows();
+    QWidget* Frame() const;
+    /// The area that holds the controls (below the menu bar where the bar is in the window).
+    QWidget* Content() const { return content_; }
     void adopt(std::unique_ptr<Control> control);
     int menuBarHeight() const;
     void frameClosed();

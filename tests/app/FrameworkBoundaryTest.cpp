@@ -68,8 +68,12 @@ TEST(FrameworkBoundary, NoFileOfTheProgramOutsideTheFrameworkIncludesAWidgetHead
         QFile file(root.filePath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         ++scanned;
-        for (const QString& hit : widgetIncludes(QString::fromUtf8(file.readAll()), headers))
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString& hit : widgetIncludes(text, headers))
             offenders << path + QStringLiteral(": ") + hit;
+        // The widgets behind the controls are for tests only.
+        if (text.contains(QStringLiteral("framework/TestingWidgets.h")))
+            offenders << path + QStringLiteral(": framework/TestingWidgets.h");
     }
     EXPECT_GT(scanned, 20) << "the program's sources were not found";
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/Pictures.h"
 #include "dice/GameStateText.h"
@@ -30,7 +31,7 @@ protected:
     void tick() { dice().Timer1->Fire(); }
 
     fw::BevelButton& pauseButton() { return *dice().BevelButton2; }
-    void pressPause() { pauseButton().Button()->click(); }
+    void pressPause() { fw::testing::ButtonOf(pauseButton())->click(); }
 
     qint64 throws() { return GameStateText::throwCount(state()); }
     qint64 player() { return GameStateText::playerDigit(state()); }

@@ -1,4 +1,5 @@
 #include "computer/ComputerFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/GameStateText.h"
 #include "dice/UndoStore.h"
@@ -34,7 +35,7 @@ TEST_F(ComputerPlaysTest, HintFlagsOneRowAndPlaceWhereHintedWritesThere)
     EXPECT_EQ(card().ListBox1->ListIndex(), -1);
 
     // The same dice, the same hint; holding dice changes nothing in it.
-    dice().noppa[0]->Button()->click();
+    fw::testing::ButtonOf(*dice().noppa[0])->click();
     app().Choose(Menu::Item(QStringLiteral("Apuvihje")));
     EXPECT_EQ(card().hintedRow(), kSmallStraight);
 
@@ -228,7 +229,7 @@ TEST_F(ComputerPlaysTest, ThePausePictureComesFromTheResourceFolderWhenItIsThere
     EXPECT_NE(pauseButton().Icon(), painKeskeytaEn());
 
     // The whole picture fits the 74 x 26 button.
-    const QImage shown = pauseButton().Widget()->grab().toImage();
+    const QImage shown = fw::testing::WidgetOf(pauseButton())->grab().toImage();
     EXPECT_EQ(shown.pixelColor(shown.width() * 5 / 74, shown.height() / 2), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(shown.width() * 68 / 74, shown.height() / 2), QColor(Qt::yellow));
     fw::testing::SetResourceFolder(QString());

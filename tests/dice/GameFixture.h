@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ProgramFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
@@ -46,7 +47,7 @@ protected:
             fw::testing::ScriptRandom({value - 1});
     }
 
-    void pressRoll() { dice().BevelButton1->Button()->click(); }
+    void pressRoll() { fw::testing::ButtonOf(*dice().BevelButton1)->click(); }
 
     /// Presses the roll button; `values` are the faces of the unheld dice, in die order.
     void rollFaces(std::initializer_list<int> values)
@@ -102,7 +103,7 @@ protected:
     }
 
     /// Chooses a player count from the popup, as the user does.
-    void choosePlayers(int count) { dice().pelaajaluku->Combo()->setCurrentIndex(count - 1); }
+    void choosePlayers(int count) { fw::testing::ComboOf(*dice().pelaajaluku)->setCurrentIndex(count - 1); }
 
     HoldView hold(int i)
     {

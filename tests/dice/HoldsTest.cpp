@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/Label.h"
@@ -17,7 +18,7 @@ const QString kHold = QStringLiteral("Hold");
 
 class HoldsTest : public GameFixture {
 protected:
-    void clickDie(int i) { QTest::mouseClick(dice().noppa[i]->Button(), Qt::LeftButton); }
+    void clickDie(int i) { QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[i]), Qt::LeftButton); }
 
     void clickBox(int i)
     {
@@ -31,7 +32,7 @@ protected:
     /// A press on hold label k and a release wherever `release` says, also outside the label.
     void clickLabel(int k, QPoint release = QPoint(5, 5))
     {
-        QWidget* label = dice().Lukkoteksti[k]->Widget();
+        QWidget* label = fw::testing::WidgetOf(*dice().Lukkoteksti[k]);
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(label, Qt::LeftButton, {}, release);
     }

@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/Startup.h"
 #include "dice/UndoStore.h"
@@ -80,7 +81,7 @@ protected:
         rollFaces({1, 2, 3, 4, 5});
         place(12);
         rollFaces({6, 6, 6, 6, 6});
-        QTest::mouseClick(dice().noppa[1]->Button(), Qt::LeftButton);
+        QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[1]), Qt::LeftButton);
     }
 };
 
@@ -131,7 +132,7 @@ TEST_F(PlayerCountTest, TheNewGameButtonAppearsAfterTheEndAndStartsANewGame)
     dice().status->SetText(QStringLiteral("«4»«1»"));
     pressRoll();
     ASSERT_TRUE(dice().BevelButton3->Visible());
-    dice().BevelButton3->Button()->click();
+    fw::testing::ButtonOf(*dice().BevelButton3)->click();
     expectNewGame();
 }
 
@@ -162,7 +163,7 @@ TEST_F(PlayerCountTest, NewGameKeepsTheDiceTheNamesAndTheUndoSnapshot)
     StartProgram();
     card().vaihdanimi(QStringLiteral("Anna"), 0);
     rollFaces({2, 3, 4, 5, 6});
-    QTest::mouseClick(dice().noppa[2]->Button(), Qt::LeftButton);
+    QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[2]), Qt::LeftButton);
     place(13);
     ASSERT_EQ(Module1::peruminen[0], 1);
 

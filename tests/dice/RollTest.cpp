@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/Label.h"
@@ -105,8 +106,8 @@ TEST_F(RollTest, HeldDiceAreNotDrawnForAndKeepTheirFacesThroughTheSpin)
 {
     StartProgram();
     rollFaces({1, 2, 3, 4, 5});
-    QTest::mouseClick(dice().noppa[0]->Button(), Qt::LeftButton);
-    QTest::mouseClick(dice().noppa[2]->Button(), Qt::LeftButton);
+    QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[0]), Qt::LeftButton);
+    QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[2]), Qt::LeftButton);
 
     rollFaces({6, 6, 6}); // three draws, for dice 1, 3 and 4
     EXPECT_EQ(faces(), (Faces{1, 6, 3, 6, 6}));
@@ -155,8 +156,8 @@ TEST_F(RollTest, AHeldBoxProtectsItsDieAlsoWhileDisabled)
     StartProgram();
     const Faces before = faces();
     // A press and release on a hold label holds die 2 before the turn's first roll.
-    QTest::mousePress(dice().Lukkoteksti[2]->Widget(), Qt::LeftButton);
-    QTest::mouseRelease(dice().Lukkoteksti[2]->Widget(), Qt::LeftButton);
+    QTest::mousePress(fw::testing::WidgetOf(*dice().Lukkoteksti[2]), Qt::LeftButton);
+    QTest::mouseRelease(fw::testing::WidgetOf(*dice().Lukkoteksti[2]), Qt::LeftButton);
     ASSERT_TRUE(dice().Lukko[2]->Value());
     ASSERT_FALSE(dice().Lukko[2]->Enabled());
 

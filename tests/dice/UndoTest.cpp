@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/MenuItem.h"
@@ -35,8 +36,8 @@ protected:
         card().ListBox1->SetCell(7, 2, QStringLiteral("18"));
         card().ListBox1->SetCell(17, 2, QStringLiteral("18"));
         rollFaces({3, 3, 3, 5, 5});
-        QTest::mouseClick(dice().noppa[0]->Button(), Qt::LeftButton);
-        QTest::mouseClick(dice().noppa[3]->Button(), Qt::LeftButton);
+        QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[0]), Qt::LeftButton);
+        QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[3]), Qt::LeftButton);
         rollFaces({3, 3, 5});
     }
 };

@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/Pictures.h"
 #include "framework/Label.h"
@@ -79,7 +80,7 @@ TEST_F(Window1LayoutTest, EveryDesignedControlHasItsPlaceSizeAndState)
     }
     // The buttons never take the keyboard focus, so no key press goes to a die or the roll button.
     for (const fw::BevelButton* button : {dice().noppa[0], dice().noppa[4], dice().BevelButton1, dice().BevelButton3})
-        EXPECT_EQ(button->Widget()->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(fw::testing::WidgetOf(*button)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(Window1LayoutTest, ControlsAreCreatedInTheDesignedOrderAndLaterOnesLieInFront)
@@ -102,15 +103,15 @@ TEST_F(Window1LayoutTest, ControlsAreCreatedInTheDesignedOrderAndLaterOnesLieInF
     std::vector<QWidget*> widgets;
     for (const auto& control : dice().Controls()) {
         created << traceName(control->Name().toLatin1().constData(), control->Index());
-        if (control->Widget())
-            widgets.push_back(control->Widget());
+        if (fw::testing::WidgetOf(*control))
+            widgets.push_back(fw::testing::WidgetOf(*control));
     }
     EXPECT_EQ(created, expected);
 
     // The content area stacks its children bottom to top: creation order is drawing order.
     std::vector<QWidget*> stacked;
-    for (QObject* child : dice().Content()->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->parentWidget() == dice().Content())
+    for (QObject* child : fw::testing::ContentOf(dice())->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->parentWidget() == fw::testing::ContentOf(dice()))
             if (std::find(widgets.begin(), widgets.end(), widget) != widgets.end())
                 stacked.push_back(widget);
     EXPECT_EQ(stacked, widgets);
@@ -134,16 +135,16 @@ TEST_F(Window1LayoutTest, ShadowPairsPutAWhiteLabelInFrontOnePixelHigherWithTheS
         {dice().Lukkoteksti[3], dice().Lukkoteksti[8]},
         {dice().Lukkoteksti[4], dice().Lukkoteksti[9]},
     };
-    const QObjectList stack = dice().Content()->children();
+    const QObjectList stack = fw::testing::ContentOf(dice())->children();
     for (const auto& pair : pairs) {
-        SCOPED_TRACE(pair.front->Widget()->objectName().toStdString());
+        SCOPED_TRACE(fw::testing::WidgetOf(*pair.front)->objectName().toStdString());
         EXPECT_EQ(pair.front->Left(), pair.shadow->Left());
         EXPECT_EQ(pair.front->Top(), pair.shadow->Top() - 1);
         EXPECT_EQ(pair.front->Width(), pair.shadow->Width());
         EXPECT_EQ(pair.front->Height(), pair.shadow->Height());
         EXPECT_EQ(pair.front->Text(), pair.shadow->Text());
         EXPECT_EQ(pair.front->Bold(), pair.shadow->Bold());
-        EXPECT_GT(stack.indexOf(pair.front->Widget()), stack.indexOf(pair.shadow->Widget()));
+        EXPECT_GT(stack.indexOf(fw::testing::WidgetOf(*pair.front)), stack.indexOf(fw::testing::WidgetOf(*pair.shadow)));
         EXPECT_EQ(pair.front->LabelWidgetPtr()->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(pair.shadow->LabelWidgetPtr()->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_FALSE(pair.front->LabelWidgetPtr()->autoFillBackground());
@@ -190,13 +191,13 @@ TEST_F(Window1LayoutTest, WindowIsAFixedDarkRedWindowWithOnlyACloseBox)
     EXPECT_EQ(dice().Title(), QStringLiteral("Zorvo"));
     EXPECT_EQ(dice().Width(), 265);
     EXPECT_EQ(dice().Height(), 398);
-    const Qt::WindowFlags flags = dice().Frame()->windowFlags();
+    const Qt::WindowFlags flags = fw::testing::FrameOf(dice())->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
-    EXPECT_EQ(dice().Content()->palette().color(QPalette::Window), QColor(149, 3, 6));
-    EXPECT_TRUE(dice().Content()->autoFillBackground());
+    EXPECT_EQ(fw::testing::ContentOf(dice())->palette().color(QPalette::Window), QColor(149, 3, 6));
+    EXPECT_TRUE(fw::testing::ContentOf(dice())->autoFillBackground());
 }
 
 TEST_F(Window1LayoutTest, OpenedWindowShowsDiceHoldsPromptAndPlayerCount)
@@ -216,7 +217,7 @@ TEST_F(Window1LayoutTest, OpenedWindowShowsDiceHoldsPromptAndPlayerCount)
     EXPECT_EQ(prompt(), QStringLiteral("Player 1   —   First roll."));
     EXPECT_EQ(dice().pelaajaluku->RowCount(), 4);
     for (int row = 0; row < 4; ++row) {
-        dice().pelaajaluku->Combo()->setCurrentIndex(row);
+        fw::testing::ComboOf(*dice().pelaajaluku)->setCurrentIndex(row);
         EXPECT_EQ(dice().pelaajaluku->Text(), QString::number(row + 1));
     }
 }

@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
@@ -36,12 +37,12 @@ TEST_F(BevelButtons, PressedStateIsSetFromCodeAndAClickRunsTheAction)
     EXPECT_FALSE(button.Value());
     button.SetValue(true);
     EXPECT_TRUE(button.Value());
-    EXPECT_TRUE(button.Button()->Pressed());
+    EXPECT_TRUE(fw::testing::ButtonOf(button)->Pressed());
     EXPECT_EQ(actions, 0);
 
     window->Show();
-    ASSERT_TRUE(button.Button()->isVisible());
-    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    ASSERT_TRUE(fw::testing::ButtonOf(button)->isVisible());
+    QTest::mouseClick(fw::testing::ButtonOf(button), Qt::LeftButton);
     EXPECT_EQ(actions, 1);
     // The pressed look belongs to the program: a click leaves it alone.
     EXPECT_TRUE(button.Value());

@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/CheckBox.h"
@@ -68,7 +69,7 @@ TEST_F(Controls, TypingIntoATextFieldRunsItsHandler)
     int runs = 0;
     field.TextChange = [&](TextField&) { ++runs; };
     window->Show();
-    QTest::keyClicks(field.Edit(), "Jo");
+    QTest::keyClicks(fw::testing::EditOf(field), "Jo");
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(field.Text(), QStringLiteral("Jo"));
 }
@@ -130,7 +131,7 @@ TEST_F(Controls, PopupMenuRowsFromCodeAndFromTheUser)
     EXPECT_EQ(seen, std::vector<int>{1});
 
     window->Show();
-    QTest::keyClick(menu.Combo(), Qt::Key_Down);
+    QTest::keyClick(fw::testing::ComboOf(menu), Qt::Key_Down);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_EQ(menu.Text(), QStringLiteral("3"));
 }
@@ -146,14 +147,14 @@ TEST_F(Controls, TheMouseWheelNeverChangesAPopupMenusRow)
     int changes = 0;
     menu.Change = [&](PopupMenu&) { ++changes; };
     window->Show();
-    ASSERT_TRUE(menu.Combo()->isVisible());
+    ASSERT_TRUE(fw::testing::ComboOf(menu)->isVisible());
 
-    const QPointF at = QRectF(menu.Combo()->rect()).center();
+    const QPointF at = QRectF(fw::testing::ComboOf(menu)->rect()).center();
     for (const int delta : {-120, -120, 120, 360}) {
         SCOPED_TRACE(delta);
-        QWheelEvent wheel(at, menu.Combo()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+        QWheelEvent wheel(at, fw::testing::ComboOf(menu)->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(menu.Combo(), &wheel);
+        QApplication::sendEvent(fw::testing::ComboOf(menu), &wheel);
         EXPECT_EQ(menu.ListIndex(), 1);
     }
     EXPECT_EQ(changes, 0);
@@ -208,10 +209,10 @@ TEST_F(Controls, ControlArrayMembersShareOneHandlerAndKnowTheirIndex)
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
 
     EXPECT_EQ(window->FindControl("lock"), nullptr);
-    EXPECT_EQ(window->FindControl("lock", 1)->Widget()->objectName(), QStringLiteral("lock_1"));
-    EXPECT_EQ(window->Frame()->findChild<QCheckBox*>("lock_2"), window->FindControl("lock", 2)->Widget());
+    EXPECT_EQ(fw::testing::WidgetOf(*window->FindControl("lock", 1))->objectName(), QStringLiteral("lock_1"));
+    EXPECT_EQ(fw::testing::FrameOf(*window)->findChild<QCheckBox*>("lock_2"), fw::testing::WidgetOf(*window->FindControl("lock", 2)));
     EXPECT_EQ(single.Index(), -1);
-    EXPECT_EQ(single.Widget()->objectName(), QStringLiteral("status"));
+    EXPECT_EQ(fw::testing::WidgetOf(single)->objectName(), QStringLiteral("status"));
 }
 
 } // namespace

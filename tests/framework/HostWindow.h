@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Timer.h"
+#include "framework/TestingWidgets.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -47,10 +48,10 @@ protected:
 inline bool BringToFront(fw::Window& window)
 {
     window.Show();
-    window.Frame()->activateWindow();
-    for (int pass = 0; pass < 20 && QApplication::activeWindow() != window.Frame(); ++pass)
+    fw::testing::FrameOf(window)->activateWindow();
+    for (int pass = 0; pass < 20 && QApplication::activeWindow() != fw::testing::FrameOf(window); ++pass)
         QCoreApplication::processEvents();
-    return QApplication::activeWindow() == window.Frame();
+    return QApplication::activeWindow() == fw::testing::FrameOf(window);
 }
 
 } // namespace fwtest

@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/ListBox.h"
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override { fw::testing::DestroyAllWindows(); }
 
-    QModelIndex cellIndex(int row, int column) const { return list.View()->model()->index(row, column); }
+    QModelIndex cellIndex(int row, int column) const { return fw::testing::ViewOf(list)->model()->index(row, column); }
 
     HostWindow* window = HostWindow::Create();
     ListBox& list = window->Put<ListBox>("ListBox1");
@@ -66,7 +67,7 @@ TEST_F(ListBoxes, CellsKeepTheirTextsBeyondTheColumnCountAndInHiddenColumns)
 TEST_F(ListBoxes, ColumnWidthsInPixelsAndInShares)
 {
     window->Show();
-    const int available = list.View()->viewport()->width();
+    const int available = fw::testing::ViewOf(list)->viewport()->width();
     ASSERT_GT(available, 0);
     const struct { const char* widths; std::vector<double> expected; } cases[] = {
         {"100,70,0,0,0", {100, 70, 0, 0, 0}},
@@ -82,7 +83,7 @@ TEST_F(ListBoxes, ColumnWidthsInPixelsAndInShares)
         for (int column = 0; column < list.ColumnCount(); ++column) {
             SCOPED_TRACE(column);
             EXPECT_NEAR(list.ColumnWidth(column), c.expected[column], 1.0);
-            EXPECT_EQ(list.View()->horizontalHeader()->sectionSize(column), list.ColumnWidth(column));
+            EXPECT_EQ(fw::testing::ViewOf(list)->horizontalHeader()->sectionSize(column), list.ColumnWidth(column));
         }
     }
 }
@@ -93,7 +94,7 @@ TEST_F(ListBoxes, SharesFollowTheListsWidth)
     list.SetColumnWidths("1*,1*");
     window->Show();
     list.SetBounds(10, 10, 222, 200);
-    const int available = list.View()->viewport()->width();
+    const int available = fw::testing::ViewOf(list)->viewport()->width();
     EXPECT_NEAR(list.ColumnWidth(0), available / 2.0, 1.0);
     EXPECT_NEAR(list.ColumnWidth(1), available / 2.0, 1.0);
 }
@@ -101,7 +102,7 @@ TEST_F(ListBoxes, SharesFollowTheListsWidth)
 TEST_F(ListBoxes, WithoutWidthsTheColumnsShareTheWidth)
 {
     window->Show();
-    const int available = list.View()->viewport()->width();
+    const int available = fw::testing::ViewOf(list)->viewport()->width();
     for (const int columns : {1, 3}) {
         SCOPED_TRACE(columns);
         list.SetColumnCount(columns);
@@ -134,9 +135,9 @@ TEST_F(ListBoxes, DoubleClickRunsTheHandlerOnTheClickedRow)
     window->Show();
     QCoreApplication::processEvents();
 
-    QWidget* viewport = list.View()->viewport();
-    const QPoint inRow = list.View()->visualRect(cellIndex(1, 0)).center();
-    QWidget* frame = window->Frame();
+    QWidget* viewport = fw::testing::ViewOf(list)->viewport();
+    const QPoint inRow = fw::testing::ViewOf(list)->visualRect(cellIndex(1, 0)).center();
+    QWidget* frame = fw::testing::FrameOf(*window);
     ASSERT_NE(frame->windowHandle(), nullptr);
     QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(frame, inRow));
     EXPECT_EQ(clicked, std::vector<int>{1});
@@ -167,7 +168,7 @@ TEST_F(ListBoxes, PaintHandlersDrawEachCellAndChooseTheTextColour)
         return false;
     };
     window->Show();
-    const QImage image = list.View()->grab().toImage();
+    const QImage image = fw::testing::ViewOf(list)->grab().toImage();
     ASSERT_FALSE(image.isNull());
 
     const std::set<std::pair<int, int>> shown = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
@@ -178,8 +179,8 @@ TEST_F(ListBoxes, PaintHandlersDrawEachCellAndChooseTheTextColour)
     }
 
     const auto cellRect = [&](int row, int column) {
-        const QRect r = list.View()->visualRect(cellIndex(row, column));
-        return r.translated(list.View()->viewport()->mapTo(list.View(), QPoint(0, 0)));
+        const QRect r = fw::testing::ViewOf(list)->visualRect(cellIndex(row, column));
+        return r.translated(fw::testing::ViewOf(list)->viewport()->mapTo(fw::testing::ViewOf(list), QPoint(0, 0)));
     };
     const auto redPixels = [&](const QRect& r) {
         int count = 0;

@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/Application.h"
@@ -111,7 +112,7 @@ protected:
         return window;
     }
     MenuItem& item(const char* name) { return *bar->Find(name); }
-    QMenuBar* qbarOf(Window* window) { return window->Frame()->findChild<QMenuBar*>(); }
+    QMenuBar* qbarOf(Window* window) { return fw::testing::FrameOf(*window)->findChild<QMenuBar*>(); }
 
     std::unique_ptr<MenuBar> bar = makeBar();
     std::unique_ptr<TestApp> app = std::make_unique<TestApp>();
@@ -335,8 +336,8 @@ TEST_F(Menus, ItemsAreUpdatedBeforeAShortcutActs)
     item("FileNew").SetEnabled(false);
 
     // Through the window, as the platform delivers a key press.
-    ASSERT_NE(window->Frame()->windowHandle(), nullptr);
-    QTest::keyClick(window->Frame()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(fw::testing::FrameOf(*window)->windowHandle(), nullptr);
+    QTest::keyClick(fw::testing::FrameOf(*window)->windowHandle(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_GT(updates, 0);
     EXPECT_EQ(log, std::vector<std::string>{"new"});
 }
@@ -347,7 +348,7 @@ TEST_F(Menus, TheApplicationReactsToShortcutOverrideEvents)
     app->AddMenuHandler("FileNew", [] { return false; });
     item("FileNew").SetEnabled(false);
     QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_N, Qt::ControlModifier);
-    QCoreApplication::sendEvent(window->Frame(), &override);
+    QCoreApplication::sendEvent(fw::testing::FrameOf(*window), &override);
     EXPECT_TRUE(item("FileNew").Enabled());
 }
 

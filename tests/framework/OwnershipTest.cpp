@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
@@ -62,7 +63,7 @@ TEST_F(Ownership, AWindowDeletesItsControlsBeforeTheWidgetsTheyPointAt)
 TEST_F(Ownership, AListsItemDelegateGoesWithTheList)
 {
     ListBox& list = window->Put<ListBox>("ListBox1");
-    const QPointer<QAbstractItemDelegate> delegate = list.View()->itemDelegate();
+    const QPointer<QAbstractItemDelegate> delegate = fw::testing::ViewOf(list)->itemDelegate();
     ASSERT_FALSE(delegate.isNull());
     delete window;
     EXPECT_TRUE(delegate.isNull());
@@ -82,14 +83,14 @@ TEST_F(Ownership, AWidgetThatOutlivesItsControlRunsNoneOfItsHandlers)
          [this](int& n) {
              auto control = std::make_unique<BevelButton>(window, "b");
              control->Action = [&n](BevelButton&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); }},
         {"check box",
          [this](int& n) {
              auto control = std::make_unique<CheckBox>(window, "c");
              control->Action = [&n](CheckBox&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { static_cast<QCheckBox*>(w)->setChecked(true); }},
         {"popup menu",
@@ -97,21 +98,21 @@ TEST_F(Ownership, AWidgetThatOutlivesItsControlRunsNoneOfItsHandlers)
              auto control = std::make_unique<PopupMenu>(window, "p");
              control->AddRows({"1", "2"});
              control->Change = [&n](PopupMenu&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(1); }},
         {"push button",
          [this](int& n) {
              auto control = std::make_unique<PushButton>(window, "ok");
              control->Action = [&n](PushButton&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); }},
         {"text field",
          [this](int& n) {
              auto control = std::make_unique<TextField>(window, "t");
              control->TextChange = [&n](TextField&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { QTest::keyClicks(w, "a"); }},
         {"text area",
@@ -119,7 +120,7 @@ TEST_F(Ownership, AWidgetThatOutlivesItsControlRunsNoneOfItsHandlers)
              auto control = std::make_unique<TextArea>(window, "s");
              control->SetVisible(true); // builds its editor
              control->TextChange = [&n](TextArea&) { ++n; };
-             return control->Widget();
+             return fw::testing::WidgetOf(*control);
          },
          [](QWidget* w) { w->findChild<QPlainTextEdit*>()->setPlainText("x"); }},
     };
@@ -137,11 +138,11 @@ TEST_F(Ownership, EveryWidgetClassOfTheFrameworkIsKnownToQt)
     // Qt's casts, style sheets and inspection tools see a widget's class only through its
     // meta-object.
     const struct { QWidget* widget; const char* className; } cases[] = {
-        {window->Put<Label>("l").Widget(), "fw::LabelWidget"},
-        {window->Put<Canvas>("c").Widget(), "fw::CanvasWidget"},
-        {window->Put<BevelButton>("b").Widget(), "fw::BevelButtonWidget"},
-        {window->Put<PopupMenu>("p").Widget(), "fw::PopupMenuWidget"},
-        {window->Put<ListBox>("list").Widget(), "fw::ListBoxView"},
+        {fw::testing::WidgetOf(window->Put<Label>("l")), "fw::LabelWidget"},
+        {fw::testing::WidgetOf(window->Put<Canvas>("c")), "fw::CanvasWidget"},
+        {fw::testing::WidgetOf(window->Put<BevelButton>("b")), "fw::BevelButtonWidget"},
+        {fw::testing::WidgetOf(window->Put<PopupMenu>("p")), "fw::PopupMenuWidget"},
+        {fw::testing::WidgetOf(window->Put<ListBox>("list")), "fw::ListBoxView"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);

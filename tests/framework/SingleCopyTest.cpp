@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/SingleCopy.h"
@@ -53,7 +54,7 @@ protected:
         front = HostWindow::Create();
         behind = HostWindow::Create();
         behind->Show();
-        behind->Frame()->showMinimized();
+        fw::testing::FrameOf(*behind)->showMinimized();
         ASSERT_TRUE(fwtest::BringToFront(*front));
     }
 
@@ -72,8 +73,8 @@ TEST_F(SingleCopies, ALaterStartAsksTheRunningCopyToBringItsWindowsToTheFront)
 
     const auto later = copy();
     EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
-    EXPECT_TRUE(drainUntil([&] { return QApplication::activeWindow() == behind->Frame(); }));
-    EXPECT_FALSE(behind->Frame()->isMinimized());
+    EXPECT_TRUE(drainUntil([&] { return QApplication::activeWindow() == fw::testing::FrameOf(*behind); }));
+    EXPECT_FALSE(fw::testing::FrameOf(*behind)->isMinimized());
     EXPECT_TRUE(front->Visible());
 }
 
@@ -92,11 +93,11 @@ TEST_F(SingleCopies, OnlyTheOneRequestDoesAnything)
         socket.waitForBytesWritten(1000);
         socket.disconnectFromServer();
         drainUntil([] { return false; });
-        EXPECT_EQ(QApplication::activeWindow(), front->Frame());
+        EXPECT_EQ(QApplication::activeWindow(), fw::testing::FrameOf(*front));
     }
     // Still listening after all that.
     EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
-    EXPECT_TRUE(drainUntil([&] { return QApplication::activeWindow() == behind->Frame(); }));
+    EXPECT_TRUE(drainUntil([&] { return QApplication::activeWindow() == fw::testing::FrameOf(*behind); }));
 }
 
 TEST_F(SingleCopies, TheSocketIsTheUsersOwn)

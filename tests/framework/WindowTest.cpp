@@ -1,4 +1,5 @@
 #include "support/Text.h"
+#include "framework/TestingWidgets.h"
 
 #include "framework/CheckBox.h"
 #include "framework/Keyboard.h"
@@ -161,7 +162,7 @@ TEST_F(Windows, KeyDownSeesTheDigitAndTheCommandKeyOfTheEvent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seen.first);
         window.keys.clear();
-        QTest::keyClick(window.Frame(), c.key, c.modifiers);
+        QTest::keyClick(fw::testing::FrameOf(window), c.key, c.modifiers);
         ASSERT_FALSE(window.keys.empty());
         EXPECT_EQ(window.keys.back(), c.seen);
     }
@@ -230,22 +231,22 @@ TEST_F(Windows, InAResizableWindowTheLockedEdgesKeepTheirDistanceToTheWindowsEdg
             window->Show();
             ASSERT_EQ(window->Width(), 300);
             ASSERT_EQ(window->Height(), 200);
-            const int barHeight = window->Frame()->height() - window->Height();
+            const int barHeight = fw::testing::FrameOf(*window)->height() - window->Height();
             EXPECT_EQ(barHeight > 0, withBar != nullptr);
 
             window->resizings = 0;
             // As the user drags the window's corner: the frame takes the new size.
-            window->Frame()->resize(360, barHeight + 260);
+            fw::testing::FrameOf(*window)->resize(360, barHeight + 260);
             EXPECT_EQ(window->Width(), 360);
             EXPECT_EQ(window->Height(), 260);
             EXPECT_GE(window->resizings, 1);
-            EXPECT_EQ(window->label->Widget()->geometry(), c.after);
+            EXPECT_EQ(fw::testing::WidgetOf(*window->label)->geometry(), c.after);
 
             // And back from code: every control returns to where it was designed.
             window->SetWidth(300);
             window->SetHeight(200);
-            EXPECT_EQ(window->Frame()->height(), barHeight + 200);
-            EXPECT_EQ(window->label->Widget()->geometry(), QRect(20, 30, 100, 40));
+            EXPECT_EQ(fw::testing::FrameOf(*window)->height(), barHeight + 200);
+            EXPECT_EQ(fw::testing::WidgetOf(*window->label)->geometry(), QRect(20, 30, 100, 40));
             fw::testing::DestroyAllWindows();
         }
     }

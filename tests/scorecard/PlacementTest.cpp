@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/ListBoxView.h"
@@ -18,10 +19,10 @@ protected:
     /// A double-click on the cell at (row, column) of the score card, as the user makes it.
     void doubleClick(int row, int column)
     {
-        fw::ListBoxView* view = card().ListBox1->View();
+        fw::ListBoxView* view = fw::testing::ViewOf(*card().ListBox1);
         const QRect rect = view->visualRect(view->model()->index(row, column));
         ASSERT_TRUE(rect.isValid());
-        QWidget* frame = card().Frame();
+        QWidget* frame = fw::testing::FrameOf(card());
         const QPoint at = view->viewport()->mapTo(frame, rect.center());
         QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, {}, at);
     }
@@ -110,7 +111,7 @@ TEST_F(PlacementTest, ARefusedPlacementExplainsRecomputesTheTotalsAndKeepsTheTur
         card().ListBox1->SetCell(2, 2, QStringLiteral("0"));
         card().ListBox1->SetCell(5, 2, QStringLiteral("60")); // not yet in the totals
         card().varitettavatpohjat[10] = true;
-        QTest::mouseClick(dice().noppa[1]->Button(), Qt::LeftButton);
+        QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[1]), Qt::LeftButton);
 
         place(c.row);
 
@@ -139,7 +140,7 @@ TEST_F(PlacementTest, ADonePlacementPassesTheTurnAndClearsTheHolds)
         SCOPED_TRACE(player);
         ASSERT_EQ(state(), QStringLiteral("«0»«%1»").arg(player));
         rollFaces({1, 2, 3, 4, 5});
-        QTest::mouseClick(dice().noppa[0]->Button(), Qt::LeftButton);
+        QTest::mouseClick(fw::testing::ButtonOf(*dice().noppa[0]), Qt::LeftButton);
         place(12);
         const int next = player % 3 + 1;
         EXPECT_EQ(state(), QStringLiteral("«0»«%1»").arg(next));

@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/Startup.h"
 #include "framework/ListBoxView.h"
@@ -53,11 +54,11 @@ private:
 class ScoreCardWindowTest : public GameFixture {
 protected:
     /// The score card list as it draws itself now.
-    QImage render() { return card().ListBox1->View()->viewport()->grab().toImage(); }
+    QImage render() { return fw::testing::ViewOf(*card().ListBox1)->viewport()->grab().toImage(); }
 
     QRect cellRect(int row, int column)
     {
-        fw::ListBoxView* view = card().ListBox1->View();
+        fw::ListBoxView* view = fw::testing::ViewOf(*card().ListBox1);
         return view->visualRect(view->model()->index(row, column));
     }
 
@@ -86,8 +87,8 @@ TEST_F(ScoreCardWindowTest, TheWindowAndItsControlsStandWhereTheyAreDesigned)
     EXPECT_EQ(card().Title(), QStringLiteral("Score"));
     EXPECT_EQ(card().Height(), 398);
     EXPECT_EQ(card().Korkeus, 398);
-    EXPECT_EQ(card().Content()->palette().color(QPalette::Window), QColor(149, 3, 6));
-    const Qt::WindowFlags flags = card().Frame()->windowFlags();
+    EXPECT_EQ(fw::testing::ContentOf(card())->palette().color(QPalette::Window), QColor(149, 3, 6));
+    const Qt::WindowFlags flags = fw::testing::FrameOf(card())->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -106,7 +107,7 @@ TEST_F(ScoreCardWindowTest, TheWindowAndItsControlsStandWhereTheyAreDesigned)
         {card().PushButton1, 0, -55, 80, 20},
     };
     for (const auto& c : controls) {
-        SCOPED_TRACE(c.control->Widget()->objectName().toStdString());
+        SCOPED_TRACE(fw::testing::WidgetOf(*c.control)->objectName().toStdString());
         EXPECT_EQ(c.control->Left(), c.left);
         EXPECT_EQ(c.control->Top(), c.top);
         EXPECT_EQ(c.control->Width(), c.width);
@@ -256,7 +257,7 @@ TEST_F(ScoreCardWindowTest, TheWindowKeepsItsSizeWhateverIsAskedOfIt)
     card().Event_Resizing();
     EXPECT_EQ(card().Width(), 342);
     EXPECT_EQ(card().Height(), 398);
-    card().Frame()->resize(700, 600);
+    fw::testing::FrameOf(card())->resize(700, 600);
     QCoreApplication::processEvents();
     EXPECT_EQ(card().Width(), 342);
     EXPECT_EQ(card().Height(), 398);
@@ -272,7 +273,7 @@ TEST_F(ScoreCardWindowTest, AnUndoThatGivesTheTurnBackRedrawsBothColumns)
 
     // Collect what the grid repaints once the turn goes back to player 1.
     PaintedRegion painted;
-    QWidget* viewport = card().ListBox1->View()->viewport();
+    QWidget* viewport = fw::testing::ViewOf(*card().ListBox1)->viewport();
     viewport->installEventFilter(&painted);
     app().Choose(Menu::Item(QStringLiteral("EditUndo")));
     ASSERT_EQ(app().mikapalsta, 1);
@@ -287,7 +288,7 @@ TEST_F(ScoreCardWindowTest, AHintRedrawsTheCellsWhoseHintChanged)
     StartProgram();
     rollFaces({1, 2, 3, 4, 5});
     QCoreApplication::processEvents();
-    QWidget* viewport = card().ListBox1->View()->viewport();
+    QWidget* viewport = fw::testing::ViewOf(*card().ListBox1)->viewport();
     PaintedRegion painted;
     viewport->installEventFilter(&painted);
     app().Choose(Menu::Item(QStringLiteral("Apuvihje")));

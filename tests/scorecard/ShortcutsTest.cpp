@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "dice/GameStateText.h"
 #include "dice/UndoStore.h"
@@ -27,7 +28,7 @@ protected:
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTest::keyClick(card().ListBox1->Widget(), key, modifiers);
+        QTest::keyClick(fw::testing::WidgetOf(*card().ListBox1), key, modifiers);
     }
 
     std::array<bool, 5> held()
@@ -107,7 +108,7 @@ TEST_F(ShortcutsTest, TheFillLeavesFiveOfAKindOpenInEveryColumn)
     const QString before = state();
     fw::PushButton& fill = *card().PushButton1;
     EXPECT_LT(fill.Top() + fill.Height(), 0) << "the fill button lies outside the visible card";
-    fill.Button()->click();
+    fw::testing::ButtonOf(fill)->click();
     EXPECT_EQ(state(), before);
     for (int column = 1; column <= 4; ++column) {
         SCOPED_TRACE(column);

@@ -1,4 +1,5 @@
 #include "Front.h"
+#include "framework/TestingWidgets.h"
 
 #include "support/ProgramFixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(AboutWindowTest, ShowsTheIconTheNameTheNoticeAndTheVersion)
     // "vers." and two blanks, then the short version with nothing after it.
     EXPECT_EQ(about.StaticText4->Text(), QStringLiteral("vers.  1.7"));
     EXPECT_EQ(about.Canvas1->Backdrop(), PikkuIkoni());
-    EXPECT_TRUE(about.Frame()->findChild<QMenuBar*>());
+    EXPECT_TRUE(fw::testing::FrameOf(about)->findChild<QMenuBar*>());
 }
 
 TEST_F(AboutWindowTest, LabelsAreBoldExactlyOnAModernSystem)
@@ -104,8 +105,8 @@ TEST_F(AboutWindowTest, APressOnTheBackgroundClosesIt)
     AboutIkkuna& about = chooseAbout();
     ASSERT_TRUE(about.Visible());
     // Between the top edge and the icon: the window's own dark red.
-    const QPoint background = about.Content()->mapTo(about.Frame(), QPoint(10, 10));
-    QTest::mousePress(about.Frame(), Qt::LeftButton, Qt::NoModifier, background);
+    const QPoint background = fw::testing::ContentOf(about)->mapTo(fw::testing::FrameOf(about), QPoint(10, 10));
+    QTest::mousePress(fw::testing::FrameOf(about), Qt::LeftButton, Qt::NoModifier, background);
     EXPECT_FALSE(AboutIkkuna::exists());
 }
 

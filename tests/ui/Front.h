@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Window.h"
+#include "framework/TestingWidgets.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -11,16 +12,16 @@ namespace uitest {
 /// offscreen platform reports activation through its queue, so nothing is slept on.
 inline bool WaitUntilFront(fw::Window& window)
 {
-    for (int pass = 0; pass < 20 && QApplication::activeWindow() != window.Frame(); ++pass)
+    for (int pass = 0; pass < 20 && QApplication::activeWindow() != fw::testing::FrameOf(window); ++pass)
         QCoreApplication::processEvents();
-    return QApplication::activeWindow() == window.Frame();
+    return QApplication::activeWindow() == fw::testing::FrameOf(window);
 }
 
 /// Brings the window to the front as a click on it would.
 inline bool BringToFront(fw::Window& window)
 {
     window.Show();
-    window.Frame()->activateWindow();
+    fw::testing::FrameOf(window)->activateWindow();
     return WaitUntilFront(window);
 }
 

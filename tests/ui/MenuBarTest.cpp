@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/UndoStore.h"
@@ -92,7 +93,7 @@ TEST_F(MenuBarTest, FourMenusWithTheirEntriesTextsAndShortcuts)
 TEST_F(MenuBarTest, EveryWindowShowsTheSameMenusAndAboutSitsInTheHelpMenu)
 {
     for (fw::Window* window : {static_cast<fw::Window*>(&dice()), static_cast<fw::Window*>(&card())}) {
-        const QMenuBar* bar = window->Frame()->findChild<QMenuBar*>();
+        const QMenuBar* bar = fw::testing::FrameOf(*window)->findChild<QMenuBar*>();
         ASSERT_TRUE(bar);
         QStringList titles;
         for (const QAction* action : bar->actions())
@@ -109,7 +110,7 @@ TEST_F(MenuBarTest, SeparatorsAreDrawnAsBareLinesInEveryWindow)
 {
     for (fw::Window* window : {static_cast<fw::Window*>(&dice()), static_cast<fw::Window*>(&card())}) {
         SCOPED_TRACE(window->Title().toStdString());
-        const QMenuBar* bar = window->Frame()->findChild<QMenuBar*>();
+        const QMenuBar* bar = fw::testing::FrameOf(*window)->findChild<QMenuBar*>();
         ASSERT_TRUE(bar);
         const QList<QAction*> edit = bar->actions()[1]->menu()->actions();
         const QList<QAction*> extra = bar->actions()[2]->menu()->actions();

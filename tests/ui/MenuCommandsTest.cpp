@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
@@ -32,7 +33,7 @@ protected:
     /// Opens the dice window's Extra menu as a click on its title would.
     void openExtraMenu()
     {
-        const QMenuBar* bar = dice().Frame()->findChild<QMenuBar*>();
+        const QMenuBar* bar = fw::testing::FrameOf(dice())->findChild<QMenuBar*>();
         ASSERT_TRUE(bar);
         QMenu* extra = bar->actions()[2]->menu();
         ASSERT_TRUE(extra);

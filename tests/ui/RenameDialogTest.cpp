@@ -1,4 +1,5 @@
 #include "Front.h"
+#include "framework/TestingWidgets.h"
 
 #include "support/ProgramFixture.h"
 
@@ -32,7 +33,7 @@ protected:
     /// Clicks player button i of the score card and waits until the dialog is in front.
     Window2& clickPlayer(int i)
     {
-        QWidget* button = card().BBpelaaja[i]->Widget();
+        QWidget* button = fw::testing::WidgetOf(*card().BBpelaaja[i]);
         EXPECT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(Window2::exists());
@@ -40,10 +41,10 @@ protected:
         EXPECT_TRUE(uitest::WaitUntilFront(dialog));
         return dialog;
     }
-    static QLineEdit* field(Window2& dialog) { return dialog.EditField1->Edit(); }
+    static QLineEdit* field(Window2& dialog) { return fw::testing::EditOf(*dialog.EditField1); }
     static void type(Window2& dialog, const QString& text) { QTest::keyClicks(field(dialog), text); }
-    static QPushButton* ok(Window2& dialog) { return dialog.muutos[0]->Button(); }
-    static QPushButton* cancel(Window2& dialog) { return dialog.muutos[1]->Button(); }
+    static QPushButton* ok(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[0]); }
+    static QPushButton* cancel(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[1]); }
 };
 
 TEST_F(RenameDialogTest, APlayerButtonOpensTheDialogForThatPlayerInPlaceOfTheDiceWindow)
@@ -224,7 +225,7 @@ TEST_F(RenameDialogTest, TheCloseBoxEndsTheDialogLikeCancel)
 {
     Window2& dialog = clickPlayer(1);
     type(dialog, QStringLiteral("Gone"));
-    dialog.Frame()->close();
+    fw::testing::FrameOf(dialog)->close();
     EXPECT_FALSE(Window2::exists());
     EXPECT_FALSE(app().ikkuna2OnAuki);
     EXPECT_TRUE(dice().Visible());
