@@ -20,6 +20,8 @@ void Window1::Event_Open()
         SetLeft(static_cast<int>(left));
         card.SetLeft(static_cast<int>(left) + 280);
     }
+    // The dice window comes first on screen: the card beside it need not hold it back.
+    Show();
     card.Show();
     app.autopeliPaalle();
     TeeNoppakuvat();

@@ -13,6 +13,20 @@ LabelWidget::LabelWidget(Label& owner)
 
 void LabelWidget::Fit()
 {
+    fitted_ = false;
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event)
+{
+    if (!fitted_)
+        applyFit();
+    QLabel::paintEvent(event);
+}
+
+void LabelWidget::applyFit()
+{
+    fitted_ = true;
     QFont font = designed_;
     if (!wordWrap() && font.pixelSize() > 0) {
         while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text()) > width())

@@ -18,17 +18,22 @@ public:
     QFont& Designed() { return designed_; }
 
     /// A one-line text that would not fit takes a smaller size of the font, down to 8 pixels,
-    /// so that no translation is cut off.
+    /// so that no translation is cut off. Measured when the label is next drawn: measuring text
+    /// loads the font set-up, which a program's start need not wait for.
     void Fit();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Label& owner_;
+    void applyFit();
+
     QFont designed_;
+    bool fitted_ = false;
     bool tracking_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace fw {
 
@@ -16,10 +17,14 @@ Runtime::Runtime(int& argc, char** argv, const ProgramIdentity& identity)
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(identity.name);
     QGuiApplication::setDesktopFileName(identity.desktopEntry);
-    QIcon icon;
-    for (const int size : identity.iconSizes)
-        icon.addFile(identity.iconPattern.arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(icon);
+    // Decoding the icon loads image plugins: the first window need not wait for that, and the
+    // desktop takes the icon as soon as it comes.
+    QTimer::singleShot(0, application_.get(), [identity] {
+        QIcon icon;
+        for (const int size : identity.iconSizes)
+            icon.addFile(identity.iconPattern.arg(size), QSize(size, size));
+        QGuiApplication::setWindowIcon(icon);
+    });
 }
 
 Runtime::~Runtime() = default;

@@ -217,9 +217,12 @@ void Window::Show()
 {
     if (closed_)
         return;
-    // While the program is in front, a window that appears leaves the focus where the user put it.
+    // While the program is in front, or another of its windows is on screen, a window that
+    // appears leaves the focus where it is; a window the user asked for comes with BringToFront.
     const Application* app = Application::Current();
-    const bool quietly = app && app->IsActive();
+    bool quietly = app && app->IsActive();
+    for (const Window* other : registry())
+        quietly = quietly || (other != this && !other->IsClosed() && other->Visible());
     frame_->setAttribute(Qt::WA_ShowWithoutActivating, quietly);
     if (QWindow* native = frame_->windowHandle())
         native->setProperty("_q_showWithoutActivating", quietly);

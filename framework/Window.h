@@ -101,6 +101,8 @@ protected:
         adopt(std::move(control));
         return raw;
     }
+    /// Whether opening the window shows it; a window another window places and shows says no.
+    void SetShownWhenOpened(bool shown) { designedVisible_ = shown; }
     bool designedVisible_ = true;
 
 private:

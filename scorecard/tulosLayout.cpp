@@ -34,6 +34,9 @@ void tulos::Layout()
     SetWidth(432);
     SetHeight(398);
     SetBackgroundColor(kCardBackdrop);
+    // The dice window's open handler places the card beside it and shows it: shown any earlier it
+    // would flash up in the wrong place, and hold back the dice window's first appearance.
+    SetShownWhenOpened(false);
 }
 
 void tulos::CreateControls()
