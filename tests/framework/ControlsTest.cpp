@@ -216,3 +216,30 @@ TEST_F(Controls, ControlArrayMembersShareOneHandlerAndKnowTheirIndex)
 }
 
 } // namespace
+
+TEST_F(Controls, AOneLineLabelShrinksItsFontToFitWhenItIsDrawn)
+{
+    window->Show();
+    const struct { const char* text; bool multiline; bool shrinks; } cases[] = {
+        {"Ones", false, false},
+        {"Pelaajamäärä ja vielä paljon pidempi käännös", false, true},
+        {"Pelaajamäärä ja vielä paljon pidempi käännös", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << (c.multiline ? " (multiline)" : ""));
+        auto& label = window->Put<Label>(QStringLiteral("fit"));
+        label.SetBounds(10, 40, 80, 40);
+        label.SetFontPixelSize(12);
+        label.SetMultiline(c.multiline);
+        label.SetText(QString::fromUtf8(c.text));
+        label.SetVisible(true);
+        auto* widget = static_cast<QLabel*>(fw::testing::WidgetOf(label));
+        widget->grab(); // draws it
+        const int shown = widget->font().pixelSize();
+        EXPECT_EQ(shown < 12, c.shrinks) << shown;
+        EXPECT_GE(shown, 8);
+        if (c.shrinks && shown > 8) {
+            EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(widget->text()), 80);
+        }
+    }
+}
