@@ -1,5 +1,7 @@
 #include "framework/MenuHandlers.h"
 
+#include <utility>
+
 namespace fw {
 
 void MenuHandlers::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
