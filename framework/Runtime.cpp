@@ -1,10 +1,43 @@
 #include "framework/Runtime.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace fw {
+
+namespace {
+/// Runs a task once, right after the program's first window has been drawn.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QObject* parent, std::function<void()> task) : QObject(parent), task_(std::move(task))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && task_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued: the rest of that window's paint goes first.
+            QTimer::singleShot(0, this, [this] {
+                task_();
+                task_ = nullptr;
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+} // namespace
 
 Runtime::Runtime(int& argc, char** argv, const ProgramIdentity& identity)
 {
@@ -19,7 +52,7 @@ Runtime::Runtime(int& argc, char** argv, const ProgramIdentity& identity)
     QGuiApplication::setDesktopFileName(identity.desktopEntry);
     // Decoding the icon loads image plugins: the first window need not wait for that, and the
     // desktop takes the icon as soon as it comes.
-    QTimer::singleShot(0, application_.get(), [identity] {
+    new AfterFirstPaint(application_.get(), [identity] {
         QIcon icon;
         for (const int size : identity.iconSizes)
             icon.addFile(identity.iconPattern.arg(size), QSize(size, size));

@@ -16,13 +16,14 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+Q_LOGGING_CATEGORY(lcTool, "zorvo_make_help")
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "zorvo_make_help: %s\n", qPrintable(message));
+    qCCritical(lcTool).noquote() << message;
     return 1;
 }
 

@@ -13,13 +13,14 @@
 #include <QString>
 #include <QSvgRenderer>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+Q_LOGGING_CATEGORY(lcTool, "zorvo_render_picture")
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "zorvo_render_picture: %s\n", qPrintable(message));
+    qCCritical(lcTool).noquote() << message;
     return 1;
 }
 
