@@ -1,12 +1,15 @@
 # Fills the resource folder (share/zorvo) with the files the program opens by name at run time,
 # and installs the desktop entry and the icon.
 
-add_executable(zorvo_render_picture ${CMAKE_SOURCE_DIR}/tools/render_picture.cpp)
-target_link_libraries(zorvo_render_picture PRIVATE Qt6::Gui Qt6::Svg)
-# A build tool: keep it out of bin/, which mirrors what gets installed.
-set_target_properties(zorvo_render_picture PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-zorvo_warnings(zorvo_render_picture)
+# A build tool: kept out of bin/, which mirrors what gets installed.
+function(zorvo_build_tool name source)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tools/${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  zorvo_warnings(${name})
+endfunction()
+
+zorvo_build_tool(zorvo_render_picture render_picture.cpp Qt6::Gui Qt6::Svg)
 
 # The pause picture file is drawn scaled into the 74 x 26 button; twice that size stays sharp on
 # a 2x screen.
@@ -53,11 +56,7 @@ qt_add_resources(zorvo_lib "zorvo_window_icons"
 
 # The help documents: Markdown sources in the repository, set as PDF into the resource folder,
 # one per language under the name its text table gives (Module1.kOhjeTiedostonNimi).
-add_executable(zorvo_make_help ${CMAKE_SOURCE_DIR}/tools/make_help.cpp)
-target_link_libraries(zorvo_make_help PRIVATE Qt6::Gui)
-set_target_properties(zorvo_make_help PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-zorvo_warnings(zorvo_make_help)
+zorvo_build_tool(zorvo_make_help make_help.cpp Qt6::Gui)
 
 set(ZORVO_HELP_DOCUMENTS)
 foreach(name Help Ohje)

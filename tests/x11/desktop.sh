@@ -16,6 +16,15 @@ until_true() {
   return 1
 }
 visible() { xdotool search --onlyvisible --name "$1"; }
+# Ctrl+Q in the window in front; the game must end within 10 s with status 0.
+quit_with_ctrl_q() {
+  xdotool key ctrl+q
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$1" 2>/dev/null && fail "Ctrl+Q did not quit"
+  wait "$1"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
 hidden() { ! xdotool search --onlyvisible --name "$1"; }
 
 exec 3>"$work/display"

@@ -24,12 +24,7 @@ xdotool windowactivate "$dice"
 until_true visible '^Score$' || fail "the score card did not come back"
 
 until_true active_is "$dice" || fail "the dice window did not come to the front"
-xdotool key ctrl+q
-for _ in $(seq 100); do kill -0 "$zorvo_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$zorvo_pid" 2>/dev/null && fail "Ctrl+Q did not quit"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_ctrl_q "$zorvo_pid"
 settings="$XDG_CONFIG_HOME/ZorvonPrefTiedosto"
 head -1 "$settings" | grep -q '^Zorvo1.2pref' || fail "no settings file written"
 

@@ -30,12 +30,7 @@ until_true visible '^Zorvo$' || fail "the dice window did not come back"
 
 xdotool windowactivate "$(visible '^Zorvo$' | head -1)"
 until_true active_is 'Zorvo' || fail "the dice window did not come to the front"
-xdotool key ctrl+q
-for _ in $(seq 100); do kill -0 "$zorvo_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$zorvo_pid" 2>/dev/null && fail "Ctrl+Q did not quit"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_ctrl_q "$zorvo_pid"
 # The names line follows "pel": the second of four names is the new one.
 grep -A1 '^pel$' "$XDG_CONFIG_HOME/ZorvonPrefTiedosto" | grep -qP '^\tAnna\t\t$' \
   || fail "the new name is not in the settings file: $(cat "$XDG_CONFIG_HOME/ZorvonPrefTiedosto")"
