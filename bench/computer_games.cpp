@@ -4,17 +4,18 @@
 //
 //   zorvo_computer_games [GAMES] [SEED] [ROLLS]      (defaults: 2000 games, seed 1, 200 rolls)
 
+#include "Measure.h"
+
 #include "app/App.h"
-#include "framework/TestingWidgets.h"
 #include "app/Startup.h"
 #include "dice/GameStateText.h"
 #include "dice/Window1.h"
-#include "framework/BevelButtonWidget.h"
 #include "framework/FolderItem.h"
 #include "framework/Localization.h"
 #include "framework/MessageBox.h"
 #include "framework/PushButton.h"
 #include "framework/Random.h"
+#include "framework/TestingWidgets.h"
 #include "framework/TextUtil.h"
 #include "framework/Timer.h"
 #include "scorecard/tulos.h"
@@ -29,17 +30,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
-double cpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void startProgram(const QString& prefs)
 {
     SettingsValues values;
@@ -94,7 +87,7 @@ int main(int argc, char** argv)
     long long ticks = 0;
     QElapsedTimer wall;
     wall.start();
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = bench::cpuMilliseconds();
     for (int game = 0; game < games; ++game) {
         ticks += playGame();
         for (int player = 1; player <= 4; ++player) {
@@ -106,7 +99,7 @@ int main(int argc, char** argv)
         App::instance().tuloslista.clear();
         QCoreApplication::processEvents(); // the paints a running program would make
     }
-    const double cpu = cpuMilliseconds() - cpuStart;
+    const double cpu = bench::cpuMilliseconds() - cpuStart;
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
 
     double sum = 0;
@@ -130,7 +123,7 @@ int main(int argc, char** argv)
     // paint it causes.
     Window1& dice = Window1::instance();
     const int rolls = argc > 3 ? std::max(1, atoi(argv[3])) : 200;
-    const double rollStart = cpuMilliseconds();
+    const double rollStart = bench::cpuMilliseconds();
     for (int roll = 0; roll < rolls; ++roll) {
         App::instance()._FileNew_Action();
         dice.teearvonta();
@@ -142,6 +135,6 @@ int main(int argc, char** argv)
         dice.TimerNoppapyorityksenAjoittaja->Fire();
         QCoreApplication::processEvents();
     }
-    std::printf("roll with its spin: %.2f ms CPU (offscreen painting)\n", (cpuMilliseconds() - rollStart) / rolls);
+    std::printf("roll with its spin: %.2f ms CPU (offscreen painting)\n", (bench::cpuMilliseconds() - rollStart) / rolls);
     return 0;
 }

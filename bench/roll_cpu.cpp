@@ -4,7 +4,6 @@
 // measured roll is the process's CPU time (every thread) from the click until 1900 ms later,
 // when the 1700 ms spin has long stopped. Output: one line per figure, min, median and max.
 #include "Measure.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -12,6 +11,7 @@
 #include "framework/BevelButtonWidget.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/Pictures.h"
 #include "dice/GameStateText.h"
+#include "framework/TestingWidgets.h"
 #include "storage/SettingsText.h"
 
 #include <QDir>

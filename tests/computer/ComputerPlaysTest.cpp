@@ -1,9 +1,9 @@
 #include "computer/ComputerFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "dice/GameStateText.h"
 #include "dice/UndoStore.h"
 #include "framework/FolderItem.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/Scoring.h"
 #include "storage/tuloslistaikkuna.h"
 #include "ui/Menu.h"
@@ -142,7 +142,7 @@ TEST_F(ComputerPlaysTest, PauseButtonOfAnAllComputerGame)
     EXPECT_TRUE(dice().autopeliOn);
     EXPECT_FALSE(dice().autopeliPause);
     tick();
-    EXPECT_EQ(throws() > 0 || player() != 1, true);
+    EXPECT_TRUE(throws() > 0 || player() != 1) << "the first tick plays";
 
     pressPause();
     EXPECT_EQ(pauseButton().Icon(), painJatkaEn());

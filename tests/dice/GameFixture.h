@@ -1,12 +1,12 @@
 #pragma once
 
 #include "support/ProgramFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
 #include "framework/BevelButtonWidget.h"
 #include "framework/Random.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/MenuItem.h"
+#include "framework/TestingWidgets.h"
 #include "ui/Menu.h"
 
 #include <QTest>

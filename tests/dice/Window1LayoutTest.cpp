@@ -1,10 +1,10 @@
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/Pictures.h"
 #include "framework/Label.h"
 #include "framework/Localization.h"
 #include "framework/SystemInfo.h"
+#include "framework/TestingWidgets.h"
 
 #include <QCheckBox>
 #include <QLabel>

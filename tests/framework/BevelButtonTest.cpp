@@ -1,10 +1,10 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
 #include "framework/BevelButtonWidget.h"
 #include "framework/Picture.h"
+#include "framework/TestingWidgets.h"
 
 #include <QImage>
 #include <QTemporaryDir>

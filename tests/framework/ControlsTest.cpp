@@ -1,10 +1,10 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
 #include "framework/PopupMenu.h"
+#include "framework/TestingWidgets.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Timer.h"
 #include "framework/TestingWidgets.h"
+#include "framework/Timer.h"
 #include "framework/Window.h"
 
 #include <QApplication>

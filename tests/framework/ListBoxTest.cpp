@@ -1,9 +1,9 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/ListBox.h"
 #include "framework/ListBoxView.h"
+#include "framework/TestingWidgets.h"
 
 #include <QHeaderView>
 #include <QImage>

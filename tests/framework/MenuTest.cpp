@@ -1,10 +1,10 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/Application.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
+#include "framework/TestingWidgets.h"
 
 #include <QAction>
 #include <QCoreApplication>

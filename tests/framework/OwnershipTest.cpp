@@ -1,5 +1,4 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
@@ -10,6 +9,7 @@
 #include "framework/ListBoxView.h"
 #include "framework/PopupMenu.h"
 #include "framework/PushButton.h"
+#include "framework/TestingWidgets.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 

@@ -1,8 +1,8 @@
 #include "HostWindow.h"
-#include "framework/TestingWidgets.h"
 #include "support/Text.h"
 
 #include "framework/SingleCopy.h"
+#include "framework/TestingWidgets.h"
 
 #include <QDateTime>
 #include <QDir>

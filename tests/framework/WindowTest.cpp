@@ -1,5 +1,4 @@
 #include "support/Text.h"
-#include "framework/TestingWidgets.h"
 
 #include "framework/CheckBox.h"
 #include "framework/Keyboard.h"
@@ -7,6 +6,7 @@
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
 #include "framework/PopupMenu.h"
+#include "framework/TestingWidgets.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 

@@ -1,9 +1,9 @@
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "dice/UndoStore.h"
 #include "framework/ListBoxView.h"
 #include "framework/MessageBox.h"
+#include "framework/TestingWidgets.h"
 
 #include <QAbstractItemModel>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/Startup.h"
 #include "framework/ListBoxView.h"
 #include "framework/PushButton.h"
+#include "framework/TestingWidgets.h"
 #include "ui/Menu.h"
 
 #include <QAbstractItemModel>

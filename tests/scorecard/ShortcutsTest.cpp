@@ -1,9 +1,9 @@
 #include "dice/GameFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "dice/GameStateText.h"
 #include "dice/UndoStore.h"
 #include "framework/PushButton.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/CardRows.h"
 
 #include <QApplication>

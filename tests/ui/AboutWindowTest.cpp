@@ -1,5 +1,4 @@
 #include "Front.h"
-#include "framework/TestingWidgets.h"
 
 #include "support/ProgramFixture.h"
 
@@ -8,6 +7,7 @@
 #include "dice/Window1.h"
 #include "framework/Screen.h"
 #include "framework/SystemInfo.h"
+#include "framework/TestingWidgets.h"
 #include "ui/AboutIkkuna.h"
 #include "ui/Menu.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Window.h"
 #include "framework/TestingWidgets.h"
+#include "framework/Window.h"
 
 #include <QApplication>
 #include <QWidget>

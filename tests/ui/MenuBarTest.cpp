@@ -1,10 +1,10 @@
 #include "support/ProgramFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/UndoStore.h"
 #include "dice/Window1.h"
 #include "framework/Localization.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 

@@ -1,11 +1,11 @@
 #include "support/ProgramFixture.h"
-#include "framework/TestingWidgets.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
 #include "framework/FolderItem.h"
 #include "framework/Localization.h"
 #include "framework/MessageBox.h"
+#include "framework/TestingWidgets.h"
 #include "ui/Menu.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "Front.h"
-#include "framework/TestingWidgets.h"
 
 #include "support/ProgramFixture.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
 #include "framework/SystemInfo.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 #include "ui/Window2.h"
