@@ -6,7 +6,8 @@
 
 #include <array>
 
-// The one-level undo store: a snapshot of what a placement is about to change.
+// The one-level undo store: a snapshot of what a placement is about to change. It holds only a
+// placement of the game in progress: every roll, a new game and the end of a game drop it.
 // peruminen = cancelling, perukentat = cancel fields, perulukot = cancel locks.
 namespace Module1 {
 

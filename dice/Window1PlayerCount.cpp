@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "dice/GameStateText.h"
+#include "dice/UndoStore.h"
 #include "framework/TextUtil.h"
 #include "scorecard/tulos.h"
 
@@ -55,4 +56,7 @@ void App::tyhjennatuloskentat()
         box->SetEnabled(false);
     }
     card.markCurrentPlayer(1);
+    // A snapshot belongs to the game it was taken in: Undo must not write the old game's column
+    // and turn into the new one.
+    Module1::peruperu();
 }

@@ -5,6 +5,7 @@
 #include "dice/GameStateText.h"
 #include "dice/ResultAnnouncement.h"
 #include "dice/TurnPrompt.h"
+#include "dice/UndoStore.h"
 #include "framework/TextUtil.h"
 #include "scorecard/tulos.h"
 
@@ -56,6 +57,9 @@ void Window1::status_TextChange(fw::TextArea& area)
             {Module1::kTekstiPeliLoppui(), Module1::kTekstiVoitti(), Module1::kTekstiTasapeli(),
              Module1::kTekstiOnnittelut()});
         card.lisaapelitlistalle();
+        // The finished game's entries are final: its last placement can no longer be taken
+        // back, or finishing the game again would enter every player twice.
+        Module1::peruperu();
     }
     if (const std::optional<qint64> column = GameStateText::currentColumn(state)) {
         App& app = App::instance();

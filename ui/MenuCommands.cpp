@@ -26,7 +26,8 @@ void App::Event_EnableMenuItems()
     // Hint is usable once its command is there: an item that would do nothing stays grey.
     Menu::Item(QStringLiteral("Apuvihje")).SetEnabled(bool(MenuHandler(QStringLiteral("Apuvihje"))));
     Menu::Item(QStringLiteral("ApuLocks")).SetChecked(pikalukot);
-    // Undo can be chosen exactly while there is a placement to take back.
+    // Undo can be chosen exactly while there is a placement to take back: one of the game in
+    // progress (a new game and a game's end drop the snapshot).
     Menu::Item(QStringLiteral("EditUndo")).SetEnabled(Module1::peruminen[0] == 1);
 }
 

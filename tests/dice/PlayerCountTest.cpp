@@ -158,7 +158,7 @@ TEST_F(PlayerCountTest, NewGameFromTheMenuResetsWhetherOrNotTheButtonShows)
     }
 }
 
-TEST_F(PlayerCountTest, NewGameKeepsTheDiceTheNamesAndTheUndoSnapshot)
+TEST_F(PlayerCountTest, NewGameKeepsTheDiceAndTheNamesButNotTheUndoSnapshot)
 {
     StartProgram();
     card().vaihdanimi(QStringLiteral("Anna"), 0);
@@ -172,6 +172,6 @@ TEST_F(PlayerCountTest, NewGameKeepsTheDiceTheNamesAndTheUndoSnapshot)
     EXPECT_EQ(faces(), (std::array<int, 5>{2, 3, 4, 5, 6}));
     EXPECT_TRUE(dice().noppa[2]->Value());
     EXPECT_EQ(card().BBpelaaja[0]->Caption(), QStringLiteral("Anna"));
-    EXPECT_EQ(Module1::peruminen[0], 1);
+    EXPECT_EQ(Module1::peruminen[0], 0);
     EXPECT_EQ(prompt(), QStringLiteral("Anna   —   First roll."));
 }

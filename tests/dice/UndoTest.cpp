@@ -128,44 +128,80 @@ TEST_F(UndoTest, APlacementBeforeTheRollLeavesTheStoreAlone)
     EXPECT_EQ(state(), QStringLiteral("«1»«1»"));
 }
 
-TEST_F(UndoTest, NewGameKeepsTheSnapshotAndUndoWritesItIntoTheNewGame)
+TEST_F(UndoTest, UndoNeverWritesAnAbandonedGameIntoTheNewOne)
 {
-    StartProgram();
-    playerTwoAboutToPlace();
-    const std::array<QString, 18> before = column(2);
-    place(9);
-    app().Choose(Menu::Item(QStringLiteral("FileNew")));
-    ASSERT_TRUE(undoEnabled());
-    undo();
-    EXPECT_EQ(column(2), before);
-    EXPECT_EQ(cell(0, 1), QStringLiteral("—"));
-    EXPECT_EQ(state(), QStringLiteral("«2»«2»"));
-    EXPECT_TRUE(dice().Lukko[0]->Value());
-    EXPECT_TRUE(dice().Lukko[0]->Enabled());
+    const struct {
+        const char* road;
+        std::function<void()> newGame;
+    } roads[] = {
+        {"New Game", [this] { app().Choose(Menu::Item(QStringLiteral("FileNew"))); }},
+        {"the new-game button", [this] { fw::testing::ButtonOf(*dice().BevelButton3)->click(); }},
+        {"another player count", [this] { choosePlayers(3); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        StartProgram();
+        playerTwoAboutToPlace();
+        place(9);
+        ASSERT_TRUE(undoEnabled());
+        r.newGame();
+        const std::array<QString, 18> fresh = column(2);
+        ASSERT_EQ(cell(0, 1), QStringLiteral("—"));
+
+        EXPECT_FALSE(undoEnabled());
+        undo();
+        app()._EditUndo_Action(); // the command itself, as a shortcut racing the menu would run it
+        EXPECT_EQ(column(2), fresh);
+        EXPECT_EQ(cell(0, 1), QStringLiteral("—"));
+        EXPECT_EQ(state(), QStringLiteral("«0»«1»"));
+        EXPECT_EQ(prompt(), QStringLiteral("Player 1   —   First roll."));
+        EXPECT_FALSE(dice().Lukko[0]->Value());
+        EXPECT_FALSE(dice().Lukko[0]->Enabled());
+        NextCase();
+    }
 }
 
-TEST_F(UndoTest, UndoOfTheFinalPlacementReopensTheGameAndItsEndIsHandedOverAgain)
+TEST_F(UndoTest, TheLastPlacementOfAGameIsFinalAndItsPlayersEnterTheListOnce)
 {
-    StartProgram();
-    fillAllBut(1, 16);
-    fillAllBut(2, 15);
-    rollFaces({6, 6, 6, 6, 6});
-    place(16);
-    rollFaces({1, 2, 3, 4, 6});
-    place(15);
-    ASSERT_EQ(state(), QStringLiteral("«4»«1»"));
-    ASSERT_EQ(app().tuloslista.size(), 2);
-    ASSERT_TRUE(undoEnabled());
+    const struct {
+        const char* road;
+        bool computerLast;
+    } roads[] = {{"a person places last", false}, {"the computer places last", true}};
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        StartProgram();
+        fillAllBut(1, 16);
+        fillAllBut(2, 16);
+        app().konepelaaja[1] = r.computerLast;
+        rollFaces({6, 6, 6, 6, 6});
+        place(16);
+        if (r.computerLast) {
+            scriptFaces({6, 6, 6, 6, 6});
+            dice().Timer1->Fire();
+        } else {
+            rollFaces({6, 6, 6, 6, 6});
+            place(16);
+        }
+        ASSERT_EQ(state(), QStringLiteral("«4»«1»"));
+        const QStringList entries = app().tuloslista;
+        ASSERT_EQ(entries.size(), 2);
+        const std::array<QString, 18> last = column(2);
 
-    undo();
-    EXPECT_EQ(state(), QStringLiteral("«1»«2»"));
-    EXPECT_EQ(cell(15, 2), QStringLiteral("—"));
-    EXPECT_EQ(prompt(), QStringLiteral("Player 2   —   Choose which you hold.\rSecond roll."));
-    EXPECT_EQ(app().tuloslista.size(), 2);
+        EXPECT_FALSE(undoEnabled());
+        undo();
+        app()._EditUndo_Action();
+        EXPECT_EQ(state(), QStringLiteral("«4»«1»"));
+        EXPECT_EQ(column(2), last);
+        EXPECT_TRUE(prompt().startsWith(QStringLiteral("The Game is over.")));
 
-    place(15);
-    EXPECT_EQ(state(), QStringLiteral("«4»«1»"));
-    EXPECT_EQ(app().tuloslista.size(), 4);
+        // Neither player gets a second go at the finished game.
+        scriptFaces({6, 6, 6, 6, 6});
+        dice().Timer1->Fire();
+        place(16);
+        EXPECT_EQ(app().tuloslista, entries);
+        EXPECT_EQ(column(2), last);
+        NextCase();
+    }
 }
 
 TEST_F(UndoTest, TheDiceAreNoPartOfTheSnapshot)
@@ -191,10 +227,14 @@ TEST_F(UndoTest, TheUndoItemIsEnabledExactlyWhileASnapshotIsHeld)
         {"start", [] {}, false},
         {"roll", [this] { rollFaces({1, 2, 3, 4, 5}); }, false},
         {"placement", [this] { place(12); }, true},
-        {"new game", [this] { app().Choose(Menu::Item(QStringLiteral("FileNew"))); }, true},
         {"undo", [this] { undo(); }, false},
-        {"refused placement", [this] { place(12); }, true},
+        {"the same roll placed again", [this] { place(12); }, true},
+        {"new game", [this] { app().Choose(Menu::Item(QStringLiteral("FileNew"))); }, false},
+        {"roll", [this] { rollFaces({1, 2, 3, 4, 5}); }, false},
+        {"refused placement", [this] { place(17); }, true},
         {"roll", [this] { pressRoll(); }, false},
+        {"placement", [this] { place(12); }, true},
+        {"another player count", [this] { choosePlayers(1); }, false},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
