@@ -38,4 +38,9 @@ QString ReplaceAll(const QString& text, const QString& from, const QString& to);
 /// the decimal separator, exactly two rounded decimals.
 QString FormatHashDot00(double value, QChar decimalSeparator = QLatin1Char('.'));
 
+/// The text on one line: each run of control characters (TAB, CR, LF, the other C0 and C1 codes,
+/// DEL) and of line or paragraph separators becomes one blank. Other characters, blanks
+/// included, stay as they are.
+QString OneLine(const QString& text);
+
 } // namespace fw

@@ -76,8 +76,10 @@ void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
     if (p > 0 && t > 0) {
         // "tul" right after "pel", or before it, leaves no names line: four empty names.
         const QString names = fw::Mid(text, p + 5, std::max<qint64>(0, t - (p + 5)));
+        // A name in an older file (whose lines end in CR) may hold an LF, and a hand-edited one
+        // any control character: each is taken on one line, as the rename dialog takes a name.
         for (int i = 0; i < 4; ++i)
-            v.pelaajanimet[i] = fw::NthField(names, tab, i + 1);
+            v.pelaajanimet[i] = fw::OneLine(fw::NthField(names, tab, i + 1));
     }
 
     // Without a "tul" line no entries are read: from position 0 every line of the file from

@@ -4,6 +4,7 @@
 #include "app/MachineName.h"
 #include "app/Module1Texts.h"
 #include "dice/Window1.h"
+#include "framework/TextUtil.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 
@@ -125,7 +126,9 @@ void Window2::muutos_Action(fw::PushButton& button)
         Close();
         app.ikkuna2OnAuki = false;
     } else if (button.Index() == 0) {
-        tulos::instance().vaihdanimi(EditField1->Text(), static_cast<int>(kukanumerona));
+        // A pasted name may hold line ends and TABs, at which the finished game's hand-over and
+        // the settings file split their lines and fields: the name is taken on one line.
+        tulos::instance().vaihdanimi(fw::OneLine(EditField1->Text()), static_cast<int>(kukanumerona));
         if (kukanumerona >= 0 && kukanumerona < 4)
             app.konepelaaja[kukanumerona] = CheckBox1->Value();
         app.autopeliPaalle();

@@ -56,3 +56,25 @@ TEST(TextUtil, HashDotZeroZeroFormat)
     }
     EXPECT_EQ(FormatHashDot00(40.111, QLatin1Char(',')), QStringLiteral("40,11"));
 }
+
+TEST(TextUtil, OneLineTurnsEachRunOfControlCharactersIntoOneBlank)
+{
+    const struct { const char* text; const char* line; } cases[] = {
+        {"", ""},
+        {"Anna", "Anna"},
+        {"  Ö ß 漢字 😀  ", "  Ö ß 漢字 😀  "},  // blanks and other characters stay
+        {"Evil\r374\tInjected", "Evil 374 Injected"},
+        {"Anna\r\nBerg", "Anna Berg"},           // a CR LF pair is one line end
+        {"\tEero\n", " Eero "},
+        {"a\r \nb", "a   b"},                   // a blank between two runs is kept
+        {"x\x01\x1f\x7f\u0085\u009fy", "x y"},  // C0, DEL, C1
+        {"x\u2028y\u2029z", "x y z"},            // line and paragraph separators
+        {"\v\f\x1b", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(OneLine(QString::fromUtf8(c.text)), QString::fromUtf8(c.line));
+    }
+    // NUL, which a C string cannot carry.
+    EXPECT_EQ(OneLine(QString(QStringLiteral("a%1b")).arg(QChar(0))), QStringLiteral("a b"));
+}

@@ -162,9 +162,12 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
              e.pelaajaluku = 2;
              e.dorviW1top = 1;
              e.dorviW1left = 2;
-             e.pelaajanimet = {u("\nAnna"), u(""), u(""), u("\n")};
+             e.pelaajanimet = {u(" Anna"), u(""), u(""), u(" ")};
              e.tuloslista << u("200\tA\td");
          }},
+        {"control characters in a name become one blank per run",
+         "M\npel\nAn\x01\x0b\x7fna\tBo\u2028\u2029\x0c\t\x1b\tDi \u0085 Li\ntul\n",
+         [](SettingsValues& e) { e.pelaajanimet = {u("An na"), u("Bo "), u(" "), u("Di   Li")}; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +300,11 @@ TEST(SettingsText, OlderFileHasCrLineEndsAndNoPosition)
     expected.pelaajanimet = {u("A"), u("B"), u("C"), u("D")};
     expected.tuloslista << u("1\tA\td") << u("2\tB\td");
     ExpectSame(v, expected);
+
+    // An LF inside a name of the older file is no line end there, but it would be anywhere else.
+    SettingsValues names = Before();
+    ReadOlderSettingsText(u("Z\rpel\rAn\nna\tB\n\n\tC\t\rtul\r"), names);
+    EXPECT_EQ(names.pelaajanimet, (std::array<QString, 4>{u("An na"), u("B "), u("C"), u("")}));
 
     // LF is no line end in the older file: the whole text is line 1 and no keyword line exists.
     SettingsValues lf = Before();

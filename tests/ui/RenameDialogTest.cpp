@@ -5,12 +5,15 @@
 #include "app/App.h"
 #include "dice/Window1.h"
 #include "framework/SystemInfo.h"
+#include "framework/TextUtil.h"
 #include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 #include "ui/Window2.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +46,12 @@ protected:
     }
     static QLineEdit* field(Window2& dialog) { return fw::testing::EditOf(*dialog.EditField1); }
     static void type(Window2& dialog, const QString& text) { QTest::keyClicks(field(dialog), text); }
+    /// Pastes the text into the name field as Ctrl+V does.
+    static void paste(Window2& dialog, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field(dialog), Qt::Key_V, Qt::ControlModifier);
+    }
     static QPushButton* ok(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[0]); }
     static QPushButton* cancel(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[1]); }
 };
@@ -281,4 +290,57 @@ TEST_F(RenameDialogTest, HandingEveryPlayerToTheComputerOffersThePauseAndTheComp
     dialog.muutos[0]->Push();
     EXPECT_FALSE(dice().BevelButton2->Visible());
     EXPECT_FALSE(dice().autopeliOn);
+}
+
+TEST_F(RenameDialogTest, OkTakesAPastedNameOnOneLine)
+{
+    const struct {
+        const char* pasted;
+        const char* name;
+    } cases[] = {
+        {"Evil\r374\tInjected", "Evil 374 Injected"},
+        {"Anna\r\nBerg", "Anna Berg"}, // a run of control characters is one blank
+        {"\tEero\n", " Eero "},
+        {"Ida\x0b\u2028Li", "Ida Li"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window2& dialog = clickPlayer(2);
+        paste(dialog, QString::fromUtf8(c.pasted));
+        ASSERT_EQ(dialog.EditField1->Text(), QString::fromUtf8(c.pasted)) << "the field takes the paste whole";
+        ok(dialog)->click();
+        EXPECT_EQ(card().BBpelaaja[2]->Caption(), QString::fromUtf8(c.name));
+        EXPECT_EQ(app().pelaajanimet[2], QString::fromUtf8(c.name));
+    }
+}
+
+TEST_F(RenameDialogTest, APastedNameWithLineEndsAndTabsEntersTheListOnceAndTheFileOnOneLine)
+{
+    dice().pelaajaluku->SetListIndex(0); // one player
+    Window2& dialog = clickPlayer(0);
+    paste(dialog, QStringLiteral("Evil\r374\tInjected"));
+    ok(dialog)->click();
+    const QString name = QStringLiteral("Evil 374 Injected");
+
+    // Every category but chance is filled: the roll placed there ends the game.
+    for (int row = 0; row <= 16; ++row)
+        if (row != 6 && row != 7 && row != 15)
+            card().ListBox1->SetCell(row, 1, QStringLiteral("1"));
+    fw::testing::ButtonOf(*dice().BevelButton1)->click();
+    card().sijoitatulos(15);
+    ASSERT_EQ(dice().gameState(), QStringLiteral("«4»«1»"));
+    EXPECT_EQ(dice().naytto[1]->Text(), QStringLiteral("The Game is over. ") + name + QStringLiteral(" won. Congratulations!"));
+    ASSERT_EQ(app().tuloslista.size(), 1) << app().tuloslista.join(QStringLiteral(" | ")).toStdString();
+    const QString& entry = app().tuloslista[0];
+    EXPECT_EQ(fw::CountFields(entry, QStringLiteral("\t")), 3);
+    EXPECT_EQ(fw::NthField(entry, QStringLiteral("\t"), 1), card().grandTotal(1));
+    EXPECT_EQ(fw::NthField(entry, QStringLiteral("\t"), 2), name);
+
+    app().Quit(0);
+    QFile settings(prefsPath() + QStringLiteral("/ZorvonPrefTiedosto"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(settings.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\npel\nEvil 374 Injected\t\t\t\ntul\n") + entry + QStringLiteral("\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\ntul\n") + entry + QStringLiteral("\n"))) << "one entry line";
 }
