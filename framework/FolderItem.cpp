@@ -1,17 +1,17 @@
 #include "framework/FolderItem.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 
@@ -60,13 +60,28 @@ struct Seams {
     QString preferences;
     bool noPreferences = false;
     QString resources;
-    std::function<bool(const QString&)> launcher;
+    QString launcher;
 };
 Seams& seams()
 {
     static Seams s;
     return s;
 }
+
+/// One run of the desktop's launcher. When its owner goes first (the program quits while
+/// xdg-open still waits for the viewer it started) the launcher is stopped quietly; the viewer,
+/// a process of its own, stays open.
+class LauncherRun : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~LauncherRun() override
+    {
+        if (state() == QProcess::NotRunning)
+            return;
+        kill();
+        waitForFinished();
+    }
+};
 } // namespace
 
 namespace fw {
@@ -225,11 +240,41 @@ std::optional<FolderItem> FolderItem::MoveAside(const QString& baseName, QString
     return std::nullopt;
 }
 
-bool FolderItem::Launch() const
+void FolderItem::Launch(QObject* context, std::function<void(bool opened)> done) const
 {
-    if (seams().launcher)
-        return seams().launcher(path_);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path_));
+#ifdef Q_OS_MACOS
+    const QString desktopLauncher = QStringLiteral("open");
+#else
+    const QString desktopLauncher = QStringLiteral("xdg-open");
+#endif
+    const QString program = seams().launcher.isEmpty() ? desktopLauncher : seams().launcher;
+    auto* run = new LauncherRun(context);
+    // The launcher talks to the terminal as it would started by hand, and reads nothing of ours.
+    run->setProcessChannelMode(QProcess::ForwardedChannels);
+    run->setStandardInputFile(QProcess::nullDevice());
+    // Queued, so that the verdict never comes inside Launch, even when the launcher cannot be
+    // started at all; the first of the two signals gives it.
+    auto reported = std::make_shared<bool>(false);
+    auto report = [run, reported, done = std::move(done)](bool opened) {
+        if (*reported)
+            return;
+        *reported = true;
+        run->deleteLater();
+        if (done)
+            done(opened);
+    };
+    QObject::connect(
+        run, &QProcess::errorOccurred, run,
+        [report](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                report(false);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        run, &QProcess::finished, run,
+        [report](int code, QProcess::ExitStatus status) { report(status == QProcess::NormalExit && code == 0); },
+        Qt::QueuedConnection);
+    run->start(program, {path_});
 }
 
 } // namespace fw
@@ -247,8 +292,8 @@ void SetResourceFolder(const QString& path)
 {
     seams().resources = path;
 }
-void SetDocumentLauncher(std::function<bool(const QString&)> launcher)
+void SetDocumentLauncher(const QString& program)
 {
-    seams().launcher = std::move(launcher);
+    seams().launcher = program;
 }
 } // namespace fw::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -40,8 +41,13 @@ public:
     /// `baseName-3`, ... in the same folder, so that nothing moved aside earlier is replaced.
     /// The item's new place, or nothing with a reason.
     std::optional<FolderItem> MoveAside(const QString& baseName, QString* error = nullptr) const;
-    /// Opens the document with the desktop's default application.
-    bool Launch() const;
+    /// Opens the document with the desktop's default application through the desktop's launcher
+    /// (xdg-open; open on macOS), without waiting for it. Its verdict comes later, from the event
+    /// loop: `done(true)` when the launcher ended well, `done(false)` when it could not be
+    /// started, ended with an error status (xdg-open finding no viewer, say) or crashed. The
+    /// launcher's run belongs to `context`: once that is gone, `done` does not run, and a
+    /// launcher still running then is stopped (a viewer it started stays open).
+    void Launch(QObject* context, std::function<void(bool opened)> done) const;
 
 private:
     QString path_;
@@ -56,6 +62,7 @@ void SetPreferencesFolder(const QString& path);
 void SetNoPreferencesFolder(bool none);
 /// Points the resource folder elsewhere ("" = the real one again).
 void SetResourceFolder(const QString& path);
-/// Receives the paths that Launch would open, instead of the desktop (nullptr = the desktop).
-void SetDocumentLauncher(std::function<bool(const QString&)> launcher);
+/// The program Launch starts with the document's path as its one argument, in place of the
+/// desktop's launcher ("" = the desktop's launcher again).
+void SetDocumentLauncher(const QString& program);
 } // namespace fw::testing

@@ -26,9 +26,12 @@ bool App::_HelpMenuZorvonOhjeet_Action()
         tellHelpUnavailable(" [3]");
         return true;
     }
-    // Without a viewer for the document (no xdg-open, say) the desktop opens nothing: say so
-    // rather than leave the command without an answer.
-    if (!document->Launch())
-        tellHelpUnavailable(" [4]");
+    // The launcher's answer comes when it ends, the game going on meanwhile: no launcher, or one
+    // that finds no viewer for the document or whose viewer fails, opens nothing. Say so rather
+    // than leave the command without an answer.
+    document->Launch(this, [](bool opened) {
+        if (!opened)
+            tellHelpUnavailable(" [4]");
+    });
     return true;
 }

@@ -1,3 +1,4 @@
+#include "support/FakeLauncher.h"
 #include "support/Files.h"
 #include "support/Text.h"
 
@@ -9,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace fw;
 
@@ -23,7 +30,7 @@ protected:
         fw::testing::SetPreferencesFolder({});
         fw::testing::SetNoPreferencesFolder(false);
         fw::testing::SetResourceFolder({});
-        fw::testing::SetDocumentLauncher(nullptr);
+        fw::testing::SetDocumentLauncher(QString());
     }
 
     QStringList entries(const QString& path) const
@@ -106,19 +113,63 @@ TEST_F(FolderItems, ReadAllRefusesMissingAndOversizedFiles)
     EXPECT_EQ(folder.ReadAll(100), std::nullopt);
 }
 
-TEST_F(FolderItems, LaunchGoesToTheDocumentLauncher)
+TEST_F(FolderItems, LaunchTellsByTheLaunchersEndWhetherTheDocumentOpened)
 {
-    std::vector<QString> launched;
-    bool answer = true;
-    fw::testing::SetDocumentLauncher([&](const QString& path) {
-        launched.push_back(path);
-        return answer;
-    });
+    using testing_support::FakeLauncher;
+    enum class Program { Script, Missing, NotExecutable };
+    const struct {
+        const char* what;
+        Program program;
+        const char* then;
+        bool opened;
+    } cases[] = {
+        {"the launcher ends well", Program::Script, "exit 0", true},
+        {"no viewer for the document (xdg-open's status 3)", Program::Script, "exit 3", false},
+        {"the viewer failed (status 4)", Program::Script, "exit 4", false},
+        {"the launcher is killed", Program::Script, "kill -KILL $$", false},
+        {"no launcher", Program::Missing, "", false},
+        {"a launcher that is no program", Program::NotExecutable, "", false},
+    };
     const FolderItem help = *folder.Child("help.pdf");
-    EXPECT_TRUE(help.Launch());
-    answer = false;
-    EXPECT_FALSE(help.Launch());
-    EXPECT_EQ(launched, (std::vector<QString>{help.NativePath(), help.NativePath()}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeLauncher launcher{QString::fromUtf8(c.then)};
+        if (c.program == Program::Missing)
+            fw::testing::SetDocumentLauncher(launcher.inFolder(QStringLiteral("nothing-here")));
+        if (c.program == Program::NotExecutable)
+            fw::testing::SetDocumentLauncher(dir.path());
+        QObject owner;
+        std::optional<bool> verdict;
+        help.Launch(&owner, [&](bool opened) { verdict = opened; });
+        EXPECT_EQ(verdict, std::nullopt) << "the answer comes from the event loop, never at once";
+
+        ASSERT_TRUE(testing_support::RunEventsUntil([&] { return verdict.has_value(); }));
+        EXPECT_EQ(verdict, c.opened);
+        EXPECT_EQ(launcher.launched(),
+                  c.program == Program::Script ? QStringList{help.NativePath()} : QStringList{});
+        testing_support::RunEventsUntil([&] { return owner.children().isEmpty(); });
+        EXPECT_TRUE(owner.children().isEmpty()) << "a run that ended is gone";
+    }
+}
+
+TEST_F(FolderItems, ALaunchWhoseOwnerIsGoneStopsTheLauncherAndTellsNothing)
+{
+    testing_support::FakeLauncher launcher{QStringLiteral("read -r line < \"$0.gate\"")};
+    ASSERT_EQ(::mkfifo(QFile::encodeName(launcher.program() + QStringLiteral(".gate")).constData(), 0600), 0);
+    auto owner = std::make_unique<QObject>();
+    bool told = false;
+    folder.Child("help.pdf")->Launch(owner.get(), [&](bool) { told = true; });
+    ASSERT_TRUE(testing_support::RunEventsUntil([&] { return launcher.pid() != 0; }));
+    const pid_t pid = static_cast<pid_t>(launcher.pid());
+
+    owner.reset();
+    const int signalled = ::kill(pid, 0);
+    const int reason = errno;
+    EXPECT_EQ(signalled, -1) << "the launcher was stopped and reaped";
+    EXPECT_EQ(reason, ESRCH);
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(told);
 }
 
 TEST_F(FolderItems, PreferencesFolderSeams)

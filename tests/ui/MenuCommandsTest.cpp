@@ -1,3 +1,4 @@
+#include "support/FakeLauncher.h"
 #include "support/ProgramFixture.h"
 
 #include "app/App.h"
@@ -12,14 +13,22 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class MenuCommandsTest : public ProgramFixture {
 protected:
     void TearDown() override
     {
         fw::testing::SetResourceFolder(QString());
-        fw::testing::SetDocumentLauncher(nullptr);
+        fw::testing::SetDocumentLauncher(QString());
         fw::testing::SetTextTablesAvailable(true);
         fw::testing::ResetTextTables();
         ProgramFixture::TearDown();
@@ -80,6 +89,9 @@ TEST_F(MenuCommandsTest, AnItemThatIsNotEnabledDoesNothing)
     }
 }
 
+using testing_support::FakeLauncher;
+using testing_support::RunEventsUntil;
+
 class HelpCommandTest : public MenuCommandsTest {
 protected:
     void SetUp() override
@@ -87,10 +99,6 @@ protected:
         MenuCommandsTest::SetUp();
         ASSERT_TRUE(resources_.isValid());
         fw::testing::SetResourceFolder(resources_.path());
-        fw::testing::SetDocumentLauncher([this](const QString& path) {
-            launched_ << path;
-            return launcherWorks_;
-        });
         StartProgram();
     }
     void putDocument(const QString& name)
@@ -105,10 +113,10 @@ protected:
         EXPECT_TRUE(Menu::Item(QStringLiteral("HelpMenuZorvonOhjeet")).Enabled());
         return app()._HelpMenuZorvonOhjeet_Action();
     }
+    /// Whether a launcher started by Help is still running.
+    bool launcherRuns() { return !app().findChildren<QProcess*>().isEmpty(); }
 
     QTemporaryDir resources_;
-    QStringList launched_;
-    bool launcherWorks_ = true;
 };
 
 TEST_F(HelpCommandTest, OpensTheDocumentOfTheUsersLanguageWithTheDesktopsViewer)
@@ -121,17 +129,18 @@ TEST_F(HelpCommandTest, OpensTheDocumentOfTheUsersLanguageWithTheDesktopsViewer)
     putDocument(QStringLiteral("Ohje.pdf"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        launched_.clear();
+        FakeLauncher launcher{QStringLiteral("exit 0")};
         fw::testing::SetUserLanguage(QString::fromLatin1(c.language));
         EXPECT_TRUE(chooseHelp());
-        EXPECT_EQ(launched_, QStringList{QDir(resources_.path()).filePath(QString::fromLatin1(c.document))});
+        ASSERT_TRUE(RunEventsUntil([&] { return !launcherRuns(); }));
+        EXPECT_EQ(launcher.launched(), QStringList{QDir(resources_.path()).filePath(QString::fromLatin1(c.document))});
         EXPECT_EQ(messages(), QStringList());
     }
 }
 
 TEST_F(HelpCommandTest, TellsWhyTheDocumentCannotBeOpenedByNumber)
 {
-    enum class Case { NoResourceFolder, NameIsNoFileName, NoDocument, NoViewer };
+    enum class Case { NoResourceFolder, NameIsNoFileName, NoDocument, NoLauncher, NoViewer, ViewerFails };
     const struct {
         Case situation;
         const char* message;
@@ -139,7 +148,9 @@ TEST_F(HelpCommandTest, TellsWhyTheDocumentCannotBeOpenedByNumber)
         {Case::NoResourceFolder, "The help document is not available [1]"},
         {Case::NameIsNoFileName, "The help document is not available [2]"},
         {Case::NoDocument, "The help document is not available [3]"},
-        {Case::NoViewer, "The help document is not available [4]"},
+        {Case::NoLauncher, "The help document is not available [4]"},
+        {Case::NoViewer, "The help document is not available [4]"},    // xdg-open ends with 3
+        {Case::ViewerFails, "The help document is not available [4]"}, // xdg-open ends with 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -147,7 +158,7 @@ TEST_F(HelpCommandTest, TellsWhyTheDocumentCannotBeOpenedByNumber)
         fw::testing::SetResourceFolder(resources_.path());
         fw::testing::ResetTextTables();
         QFile::remove(QDir(resources_.path()).filePath(QStringLiteral("Help.pdf")));
-        launcherWorks_ = true;
+        std::unique_ptr<FakeLauncher> launcher;
         switch (c.situation) {
         case Case::NoResourceFolder:
             fw::testing::SetResourceFolder(resources_.path() + QStringLiteral("/missing"));
@@ -159,14 +170,45 @@ TEST_F(HelpCommandTest, TellsWhyTheDocumentCannotBeOpenedByNumber)
             break;
         case Case::NoDocument:
             break;
-        case Case::NoViewer:
+        case Case::NoLauncher:
             putDocument(QStringLiteral("Help.pdf"));
-            launcherWorks_ = false;
+            fw::testing::SetDocumentLauncher(resources_.path() + QStringLiteral("/no-such-launcher"));
+            break;
+        case Case::NoViewer:
+        case Case::ViewerFails:
+            putDocument(QStringLiteral("Help.pdf"));
+            launcher = std::make_unique<FakeLauncher>(c.situation == Case::NoViewer ? QStringLiteral("exit 3")
+                                                                                   : QStringLiteral("exit 4"));
             break;
         }
         EXPECT_TRUE(chooseHelp()) << "the command counts as handled";
+        RunEventsUntil([&] { return !launcherRuns() && !messages().isEmpty(); });
         EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)});
     }
+}
+
+TEST_F(HelpCommandTest, TheGameGoesOnWhileTheLauncherRunsAndItsFailureIsToldWhenItEnds)
+{
+    putDocument(QStringLiteral("Help.pdf"));
+    // The launcher waits until the test opens its gate, then ends as xdg-open does without a
+    // viewer for the document.
+    FakeLauncher launcher{QStringLiteral("read -r line < \"$0.gate\"; exit 3")};
+    const QByteArray gate = QFile::encodeName(launcher.program() + QStringLiteral(".gate"));
+    ASSERT_EQ(::mkfifo(gate.constData(), 0600), 0);
+
+    EXPECT_TRUE(chooseHelp());
+    ASSERT_TRUE(RunEventsUntil([&] { return launcher.pid() != 0; }));
+    EXPECT_TRUE(launcherRuns());
+    EXPECT_EQ(messages(), QStringList()) << "nothing is told while the launcher may still open it";
+    fw::testing::ButtonOf(*dice().BevelButton1)->click();
+    EXPECT_EQ(dice().status->Text(), QStringLiteral("«1»«1»")) << "the game goes on meanwhile";
+
+    int writer = -1;
+    ASSERT_TRUE(RunEventsUntil([&] { return (writer = ::open(gate.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+    ASSERT_EQ(::write(writer, "\n", 1), 1);
+    ::close(writer);
+    ASSERT_TRUE(RunEventsUntil([&] { return !messages().isEmpty(); }));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The help document is not available [4]")});
 }
 
 TEST_F(HelpCommandTest, WithoutTextTablesTheMessageIsTheStoredDefault)
