@@ -1,4 +1,5 @@
 #include "dice/GameFixture.h"
+#include "support/Text.h"
 
 #include "dice/UndoStore.h"
 #include "framework/MenuItem.h"

@@ -211,6 +211,29 @@ TEST_F(HelpCommandTest, TheGameGoesOnWhileTheLauncherRunsAndItsFailureIsToldWhen
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The help document is not available [4]")});
 }
 
+#ifndef Q_OS_MACOS
+TEST_F(HelpCommandTest, XdgOpenOnThePathThatFindsNoViewerIsTold)
+{
+    // The desktop's own launcher, as a player has it: xdg-open found on the PATH, here one that
+    // ends as xdg-open does when no application opens PDF documents.
+    putDocument(QStringLiteral("Help.pdf"));
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile xdgOpen(QDir(bin.path()).filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(xdgOpen.open(QIODevice::WriteOnly));
+    xdgOpen.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    xdgOpen.close();
+    xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+    EXPECT_TRUE(chooseHelp());
+    RunEventsUntil([&] { return !messages().isEmpty(); });
+    qputenv("PATH", path);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The help document is not available [4]")});
+}
+#endif
+
 TEST_F(HelpCommandTest, WithoutTextTablesTheMessageIsTheStoredDefault)
 {
     fw::testing::SetTextTablesAvailable(false);

@@ -1,6 +1,7 @@
 #include "Front.h"
 
 #include "support/ProgramFixture.h"
+#include "support/Text.h"
 
 #include "app/App.h"
 #include "dice/Window1.h"
