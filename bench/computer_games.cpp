@@ -3,6 +3,7 @@
 // CPU of one roll with its whole spin.
 //
 //   zorvo_computer_games [GAMES] [SEED] [ROLLS]      (defaults: 2000 games, seed 1, 200 rolls)
+//   zorvo_computer_games --help
 
 #include "Measure.h"
 
@@ -28,11 +29,38 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
+const char* const kUsage =
+    "usage: zorvo_computer_games [GAMES] [SEED] [ROLLS]\n"
+    "Plays GAMES games of four computer players (default 2000) from the random SEED (default 1),\n"
+    "then measures the CPU of ROLLS rolls with their spin (default 200); headless.\n";
+
+/// A whole number of at least `least` from the command line, or nothing.
+std::optional<unsigned long long> wholeArgument(const char* text, unsigned long long least)
+{
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || text[0] == '-' || value < least)
+        return std::nullopt;
+    return value;
+}
+
+/// The p-th percentile of sorted values by the nearest rank.
+double percentile(const std::vector<double>& sorted, int p)
+{
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
 void startProgram(const QString& prefs)
 {
     SettingsValues values;
@@ -67,10 +95,26 @@ int playGame()
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    const std::optional<unsigned long long> gamesArgument = argc > 1 ? wholeArgument(argv[1], 1) : 2000;
+    const std::optional<unsigned long long> seedArgument = argc > 2 ? wholeArgument(argv[2], 0) : 1;
+    const std::optional<unsigned long long> rollsArgument = argc > 3 ? wholeArgument(argv[3], 1) : 200;
+    if (argc > 4 || !gamesArgument || !seedArgument || !rollsArgument || *gamesArgument > 10'000'000
+        || *rollsArgument > 10'000'000) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const int games = static_cast<int>(*gamesArgument);
+    const quint64 seed = *seedArgument;
+    const int rolls = static_cast<int>(*rollsArgument);
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int games = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-    const quint64 seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
 
     QTemporaryDir prefs;
     fw::testing::SetManualTimers(true);
@@ -110,19 +154,21 @@ int main(int argc, char** argv)
     for (const double s : scores)
         squares += (s - mean) * (s - mean);
     const double spread = std::sqrt(squares / static_cast<double>(scores.size()));
-    const auto [low, high] = std::minmax_element(scores.begin(), scores.end());
+    std::vector<double> sorted = scores;
+    std::sort(sorted.begin(), sorted.end());
 
     std::printf("games: %d of four computer players (seed %llu), %lld ticks, %.1f ticks per game\n", games,
                 static_cast<unsigned long long>(seed), ticks, static_cast<double>(ticks) / games);
     std::printf("speed: %.0f games/s, %.2f ms CPU per game\n", games / seconds, cpu / games);
     std::printf("computer's final score: mean %.1f, standard deviation %.1f, range %.0f to %.0f\n", mean, spread,
-                *low, *high);
+                sorted.front(), sorted.back());
+    std::printf("percentiles (nearest rank): p10 %.0f, p50 %.0f, p90 %.0f\n", percentile(sorted, 10),
+                percentile(sorted, 50), percentile(sorted, 90));
     std::printf("bonus earned in %.1f %% of columns\n", 100.0 * bonuses / static_cast<double>(scores.size()));
 
     // One roll with its whole spin: eleven 150 ms steps, then the stop, each followed by the
     // paint it causes.
     Window1& dice = Window1::instance();
-    const int rolls = argc > 3 ? std::max(1, atoi(argv[3])) : 200;
     const double rollStart = bench::cpuMilliseconds();
     for (int roll = 0; roll < rolls; ++roll) {
         App::instance()._FileNew_Action();
