@@ -16,8 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 using namespace fw;
 
 namespace {
@@ -154,8 +152,8 @@ TEST_F(FolderItems, LaunchTellsByTheLaunchersEndWhetherTheDocumentOpened)
 
 TEST_F(FolderItems, ALaunchWhoseOwnerIsGoneStopsTheLauncherAndTellsNothing)
 {
-    testing_support::FakeLauncher launcher{QStringLiteral("read -r line < \"$0.gate\"")};
-    ASSERT_EQ(::mkfifo(QFile::encodeName(launcher.program() + QStringLiteral(".gate")).constData(), 0600), 0);
+    testing_support::FakeLauncher launcher{testing_support::FakeLauncher::WaitAtTheGate()};
+    ASSERT_TRUE(launcher.MakeGate());
     auto owner = std::make_unique<QObject>();
     bool told = false;
     folder.Child("help.pdf")->Launch(owner.get(), [&](bool) { told = true; });

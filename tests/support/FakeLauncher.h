@@ -15,6 +15,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace testing_support {
 
 /// Runs the event loop until `done` holds or `ms` milliseconds have passed, for what the end of
@@ -60,6 +64,21 @@ public:
         return QString::fromUtf8(notes.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    /// Shell words that wait until the test opens the gate: a launcher still running.
+    static QString WaitAtTheGate() { return QStringLiteral("read -r line < \"$0.gate\""); }
+    /// Makes the gate that WaitAtTheGate waits at.
+    bool MakeGate() const { return ::mkfifo(gate().constData(), 0600) == 0; }
+    /// Lets the launcher waiting at the gate go on; false when it did not get there in time.
+    bool OpenGate() const
+    {
+        int writer = -1;
+        if (!RunEventsUntil([&] { return (writer = ::open(gate().constData(), O_WRONLY | O_NONBLOCK)) >= 0; }))
+            return false;
+        const bool written = ::write(writer, "\n", 1) == 1;
+        ::close(writer);
+        return written;
+    }
+
     /// The process id of the launcher's last run; 0 before it noted it.
     qint64 pid() const
     {
@@ -68,6 +87,8 @@ public:
     }
 
 private:
+    QByteArray gate() const { return QFile::encodeName(program() + QStringLiteral(".gate")); }
+
     QTemporaryDir dir_;
 };
 

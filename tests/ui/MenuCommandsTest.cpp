@@ -16,12 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 class MenuCommandsTest : public ProgramFixture {
 protected:
@@ -192,9 +187,8 @@ TEST_F(HelpCommandTest, TheGameGoesOnWhileTheLauncherRunsAndItsFailureIsToldWhen
     putDocument(QStringLiteral("Help.pdf"));
     // The launcher waits until the test opens its gate, then ends as xdg-open does without a
     // viewer for the document.
-    FakeLauncher launcher{QStringLiteral("read -r line < \"$0.gate\"; exit 3")};
-    const QByteArray gate = QFile::encodeName(launcher.program() + QStringLiteral(".gate"));
-    ASSERT_EQ(::mkfifo(gate.constData(), 0600), 0);
+    FakeLauncher launcher{FakeLauncher::WaitAtTheGate() + QStringLiteral("; exit 3")};
+    ASSERT_TRUE(launcher.MakeGate());
 
     EXPECT_TRUE(chooseHelp());
     ASSERT_TRUE(RunEventsUntil([&] { return launcher.pid() != 0; }));
@@ -203,10 +197,7 @@ TEST_F(HelpCommandTest, TheGameGoesOnWhileTheLauncherRunsAndItsFailureIsToldWhen
     fw::testing::ButtonOf(*dice().BevelButton1)->click();
     EXPECT_EQ(dice().status->Text(), QStringLiteral("«1»«1»")) << "the game goes on meanwhile";
 
-    int writer = -1;
-    ASSERT_TRUE(RunEventsUntil([&] { return (writer = ::open(gate.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }));
-    ASSERT_EQ(::write(writer, "\n", 1), 1);
-    ::close(writer);
+    ASSERT_TRUE(launcher.OpenGate());
     ASSERT_TRUE(RunEventsUntil([&] { return !messages().isEmpty(); }));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The help document is not available [4]")});
 }
