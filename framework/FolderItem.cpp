@@ -1,5 +1,7 @@
 #include "framework/FolderItem.h"
 
+#include "framework/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -265,14 +267,23 @@ void FolderItem::Launch(QObject* context, std::function<void(bool opened)> done)
     };
     QObject::connect(
         run, &QProcess::errorOccurred, run,
-        [report](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                report(false);
+        [run, report](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            qCWarning(fw::lcZorvo).noquote() << "cannot start" << run->program() + QLatin1Char(':') << run->errorString();
+            report(false);
         },
         Qt::QueuedConnection);
     QObject::connect(
         run, &QProcess::finished, run,
-        [report](int code, QProcess::ExitStatus status) { report(status == QProcess::NormalExit && code == 0); },
+        [run, report](int code, QProcess::ExitStatus status) {
+            const bool opened = status == QProcess::NormalExit && code == 0;
+            if (!opened)
+                qCWarning(fw::lcZorvo).noquote()
+                    << run->program() << (status == QProcess::NormalExit ? "ended with status" : "ended by signal")
+                    << code << "for" << run->arguments().value(0);
+            report(opened);
+        },
         Qt::QueuedConnection);
     run->start(program, {path_});
 }
