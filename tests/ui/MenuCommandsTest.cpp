@@ -212,7 +212,8 @@ TEST_F(HelpCommandTest, XdgOpenOnThePathThatFindsNoViewerIsTold)
     ASSERT_TRUE(bin.isValid());
     QFile xdgOpen(QDir(bin.path()).filePath(QStringLiteral("xdg-open")));
     ASSERT_TRUE(xdgOpen.open(QIODevice::WriteOnly));
-    xdgOpen.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    xdgOpen.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.given\"\n"
+                  "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
     xdgOpen.close();
     xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -222,6 +223,9 @@ TEST_F(HelpCommandTest, XdgOpenOnThePathThatFindsNoViewerIsTold)
     RunEventsUntil([&] { return !messages().isEmpty(); });
     qputenv("PATH", path);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The help document is not available [4]")});
+    QFile given(xdgOpen.fileName() + QStringLiteral(".given"));
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly)) << "xdg-open was asked";
+    EXPECT_EQ(QString::fromUtf8(given.readAll()), QDir(resources_.path()).filePath(QStringLiteral("Help.pdf")));
 }
 #endif
 
