@@ -136,7 +136,12 @@ void App::luepreferenssit()
         return;
     }
     SettingsValues values = currentValues(*this);
-    ReadSettingsText(QString::fromUtf8(*data), values);
+    if (!ReadSettingsText(QString::fromUtf8(*data), values) && !data->isEmpty()) {
+        // Not a settings file of ours (damaged, or another program's): whatever it holds is kept
+        // as an unreadable file would be, and the game starts with the defaults.
+        keepUnreadableFile(*item, Module1::kTekstiAsetuksetTuntematon());
+        return;
+    }
     takeValues(*this, values, true);
     keepPositionOnScreen(*this);
 }
