@@ -123,6 +123,7 @@ void keepPositionOnScreen(App& app)
 
 void App::luepreferenssit()
 {
+    settingsRead_ = true;
     unreadableInTheWay().reset();
     const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
     if (!item || !item->Exists()) {
@@ -165,6 +166,8 @@ void App::lueVanhatPreferenssit()
 
 void App::kirjoitaPreferenssit()
 {
+    if (!settingsRead_)
+        return;
     const QString failure = saveSettings(currentValues(*this));
     if (!failure.isEmpty())
         fw::MsgBox(failure);
@@ -172,5 +175,6 @@ void App::kirjoitaPreferenssit()
 
 void App::kirjoitaPreferenssitHiljaa()
 {
-    saveSettings(currentValues(*this));
+    if (settingsRead_)
+        saveSettings(currentValues(*this));
 }
