@@ -79,4 +79,10 @@ public:
     /// The system-version test: a modern system, which shows bold labels.
     bool IsMacOSX() const;
     void Constructor() {}
+
+private:
+    /// This copy has read the settings (its open event ran). Only then does it write them: a
+    /// later start that ends before reading (another copy holds the settings) leaves the file
+    /// alone, whatever ends it.
+    bool settingsRead_ = false;
 };

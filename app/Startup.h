@@ -13,9 +13,9 @@ void _EarlyStartup();
 void _InitFileTypes();
 void _NewAppInstance();
 /// Keeps the settings to one running copy of the game on an account: nothing when this copy
-/// may go on; otherwise another copy has them (it was asked to come to the front, or the
-/// player was told it did not answer) and this copy ends with the status given, without
-/// reading or writing the settings.
+/// may go on; otherwise another copy has them (it came to the front when asked, or the player
+/// was told it did not answer) and this copy ends with the status given, without reading or
+/// writing the settings, whatever ends it.
 std::optional<int> _ClaimSettingsFolder();
 /// Lets the next start have the settings (after the close event wrote them).
 void _ReleaseSettingsFolder();

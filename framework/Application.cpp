@@ -76,6 +76,19 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
+void Application::EndWithoutOpening()
+{
+    // What never opened has nothing to close: this counts as a quit already under way.
+    quitting_ = true;
+}
+
+void Application::QuitNow(int exitCode)
+{
+    // Every event loop ends, a message box's among them, and a new one ends as it begins.
+    QCoreApplication::exit(quitting_ ? exitCode_ : exitCode);
+    Quit(exitCode);
+}
+
 void Application::UpdateMenuItems()
 {
     if (!menuBar_)

@@ -46,6 +46,14 @@ public:
     int Run(const std::function<void()>& lateStartup);
     /// Ends the application: closes the windows and runs the close event, once, whoever asks.
     void Quit(int exitCode = 0);
+    /// Ends the application without waiting on anything: a message box that the quit (or the
+    /// start-up) is showing closes at once, and so does any shown after it. Quits first when no
+    /// quit is under way.
+    void QuitNow(int exitCode = 0);
+    /// Ends the application before its open event (another copy of the program has its data):
+    /// from now on none of its events runs, the close event included, and a quit only ends what
+    /// it waits on, a message box among them.
+    void EndWithoutOpening();
     bool IsQuitting() const { return quitting_; }
 
     /// Sets the enabled state of every menu item (automatic enabling), then runs the

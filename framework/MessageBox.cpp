@@ -3,11 +3,19 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 bool& recording()
 {
     static bool record = false;
     return record;
+}
+
+std::function<void(const QString&)>& whileUp()
+{
+    static std::function<void(const QString&)> action;
+    return action;
 }
 } // namespace
 
@@ -17,6 +25,8 @@ void MsgBox(const QString& text)
 {
     if (recording()) {
         testing::RecordedMessageBoxes().push_back(text);
+        if (whileUp())
+            whileUp()(text);
         return;
     }
     QMessageBox box(QApplication::activeWindow());
@@ -39,5 +49,10 @@ std::vector<QString>& RecordedMessageBoxes()
 {
     static std::vector<QString> texts;
     return texts;
+}
+
+void SetWhileMessageBoxIsUp(std::function<void(const QString&)> action)
+{
+    whileUp() = std::move(action);
 }
 } // namespace fw::testing

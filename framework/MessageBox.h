@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace fw {
@@ -16,4 +17,7 @@ namespace fw::testing {
 void RecordMessageBoxes();
 /// The texts of the message boxes recorded so far, oldest first.
 std::vector<QString>& RecordedMessageBoxes();
+/// Runs `action` with the text of each recorded message box, while the box counts as shown
+/// (nullptr: nothing), as the box's own event loop would run what comes meanwhile.
+void SetWhileMessageBoxIsUp(std::function<void(const QString&)> action);
 } // namespace fw::testing

@@ -132,10 +132,17 @@ QuitSignals::~QuitSignals()
 void QuitSignals::quit()
 {
     char bytes[64];
-    while (::read(wakeFds[1], bytes, sizeof bytes) > 0) {
-    }
-    // However many signals came, it is one quit: Quit runs the close event only once.
-    application_->Quit(0);
+    ssize_t signals = 0;
+    for (ssize_t n; (n = ::read(wakeFds[1], bytes, sizeof bytes)) > 0;)
+        signals += n;
+    // The first signal quits as the Quit command does: the settings are saved, and a failure is
+    // told in a message box. A further one (a logout that will not wait) ends the program at
+    // once, box or no box; the settings file is whole either way, since it is only ever replaced
+    // whole.
+    if (signals > 1 || application_->IsQuitting())
+        application_->QuitNow(0);
+    else
+        application_->Quit(0);
 }
 
 } // namespace fw

@@ -6,26 +6,58 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <unistd.h>
 
 namespace {
 // The one request a later start sends; nothing else read from the socket does anything.
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
-// A copy that took its lock this recently may still be on its way to listening.
+// The running copy's answer, once its windows are in front. The kernel takes a connection and
+// the request even from a copy that hangs, so only this shows that the copy is alive.
+const QByteArray kActivated = QByteArrayLiteral("activated\n");
+// A copy that took its lock this recently may still be on its way to listening and answering.
 constexpr qint64 kStartingMs = 2000;
-// How long a copy that listens may take to accept the request.
-constexpr int kAnswerMs = 1000;
+// How long a listening copy's socket may take to take the connection and the request.
+constexpr int kConnectMs = 1000;
+// How long a running copy may take to answer; a later start waits no longer before it tells
+// the player.
+constexpr int kAnswerMs = 2000;
 constexpr int kRetryMs = 50;
+
+int& answerMs()
+{
+    static int ms = kAnswerMs;
+    return ms;
+}
+
+/// Waits for the running copy's answer until `deadline`. Events go on meanwhile, as they would
+/// in a message box: the answer comes in through them (and a copy in the same process answers
+/// through them).
+bool awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline)
+{
+    // The loop waits for events, so the end of the wait must be one: the timer's own.
+    bool late = deadline.hasExpired();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [&late] { late = true; });
+    giveUp.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+    while (!late && socket.bytesAvailable() < kActivated.size() && socket.state() == QLocalSocket::ConnectedState)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return socket.read(kActivated.size()) == kActivated;
+}
 
 /// The running copy's socket: in the user's own runtime folder, named after the folder it
 /// keeps, so that copies keeping other folders (and other users) never meet.
@@ -84,21 +116,22 @@ SingleCopy::Claim SingleCopy::TryClaim()
 bool SingleCopy::askRunningCopy()
 {
     const qint64 lockAge = QFileInfo(lockPath_).lastModified().msecsTo(QDateTime::currentDateTime());
-    const qint64 patience = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
-    QElapsedTimer waited;
-    waited.start();
+    const qint64 starting = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
+    const QDeadlineTimer listening(starting);
+    // A copy still starting answers once its event loop runs: its answer may take that long too.
+    const QDeadlineTimer answering(starting + answerMs());
     for (;;) {
         QLocalSocket socket;
-        socket.connectToServer(serverName_, QIODevice::WriteOnly);
-        if (socket.waitForConnected(kAnswerMs)) {
+        socket.connectToServer(serverName_);
+        if (socket.waitForConnected(kConnectMs)) {
             socket.write(kActivate);
-            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kConnectMs)) {
             }
-            const bool sent = socket.bytesToWrite() == 0;
-            socket.disconnectFromServer();
-            return sent;
+            const bool answered = socket.bytesToWrite() == 0 && awaitAnswer(socket, answering);
+            socket.abort();
+            return answered;
         }
-        if (waited.elapsed() >= patience)
+        if (listening.hasExpired())
             return false;
         QThread::msleep(kRetryMs);
     }
@@ -126,14 +159,19 @@ void SingleCopy::acceptRequests()
             if (*done || (socket->bytesAvailable() < kActivate.size() && !closed))
                 return;
             *done = true;
-            const bool activate = socket->read(kActivate.size()) == kActivate;
-            socket->abort();
-            socket->deleteLater();
-            if (activate)
-                BringWindowsToFront();
+            if (socket->read(kActivate.size()) != kActivate) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            BringWindowsToFront();
+            // The later start waits for this; the socket goes once the answer is out.
+            socket->write(kActivated);
+            socket->disconnectFromServer();
         };
         connect(socket, &QLocalSocket::readyRead, socket, answer);
         connect(socket, &QLocalSocket::disconnected, socket, answer);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
 
@@ -153,3 +191,10 @@ void BringWindowsToFront()
 }
 
 } // namespace fw
+
+namespace fw::testing {
+void SetRunningCopyAnswerTime(std::optional<int> milliseconds)
+{
+    answerMs() = milliseconds.value_or(kAnswerMs);
+}
+} // namespace fw::testing

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLockFile;
@@ -15,7 +16,8 @@ namespace fw {
 /// Keeps a folder to one running copy of the program. The copy that claims it holds a lock
 /// file there (a lock left by a copy that ended without releasing it is taken over) and
 /// listens, on a socket only its own user can reach, for later starts asking it to bring its
-/// windows to the front.
+/// windows to the front; it answers each such request, and a later start that gets no answer
+/// within a short time (the copy hangs, or listens where this one cannot reach it) reports it.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +26,9 @@ public:
         Taken,
         /// No lock can be made in the folder (it cannot be written): nobody holds it.
         NoLock,
-        /// Another copy holds the folder and was asked to come to the front.
+        /// Another copy holds the folder, came to the front and said so.
         OtherCopyAsked,
-        /// Another copy holds the folder but did not answer.
+        /// Another copy holds the folder but did not answer in time.
         OtherCopyUnreachable,
     };
 
@@ -56,3 +58,8 @@ private:
 void BringWindowsToFront();
 
 } // namespace fw
+
+namespace fw::testing {
+/// How long a later start waits for the running copy's answer (nothing: the program's own time).
+void SetRunningCopyAnswerTime(std::optional<int> milliseconds);
+} // namespace fw::testing

@@ -123,6 +123,7 @@ void keepPositionOnScreen(App& app)
 
 void App::luepreferenssit()
 {
+    settingsRead_ = true;
     unreadableInTheWay().reset();
     const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
     if (!item || !item->Exists()) {
@@ -136,7 +137,12 @@ void App::luepreferenssit()
         return;
     }
     SettingsValues values = currentValues(*this);
-    ReadSettingsText(QString::fromUtf8(*data), values);
+    if (!ReadSettingsText(QString::fromUtf8(*data), values) && !data->isEmpty()) {
+        // Not a settings file of ours (damaged, or another program's): whatever it holds is kept
+        // as an unreadable file would be, and the game starts with the defaults.
+        keepUnreadableFile(*item, Module1::kTekstiAsetuksetTuntematon());
+        return;
+    }
     takeValues(*this, values, true);
     keepPositionOnScreen(*this);
 }
@@ -160,6 +166,8 @@ void App::lueVanhatPreferenssit()
 
 void App::kirjoitaPreferenssit()
 {
+    if (!settingsRead_)
+        return;
     const QString failure = saveSettings(currentValues(*this));
     if (!failure.isEmpty())
         fw::MsgBox(failure);
@@ -167,5 +175,6 @@ void App::kirjoitaPreferenssit()
 
 void App::kirjoitaPreferenssitHiljaa()
 {
-    saveSettings(currentValues(*this));
+    if (settingsRead_)
+        saveSettings(currentValues(*this));
 }

@@ -11,6 +11,7 @@ const QChar kTab = QLatin1Char('\t');
 const QChar kLf = QLatin1Char('\n');
 const QChar kCr = QLatin1Char('\r');
 const QChar kBlank = QLatin1Char(' ');
+const QString kMarker = QStringLiteral("Zorvo1.2pref");
 
 // Entries 0 to 50: the file keeps the top of the list, not all of it.
 constexpr qsizetype kEntriesKept = 51;
@@ -38,25 +39,28 @@ QString EntryForFile(const QString& entry)
 }
 
 // The first line holding "tikkuTL|" is the line of its first occurrence: the keyword holds no
-// line end.
-void ReadPosition(const QString& text, QChar lineEnd, SettingsValues& v)
+// line end. Whether there is such a line.
+bool ReadPosition(const QString& text, QChar lineEnd, SettingsValues& v)
 {
     const qsizetype at = text.indexOf(QStringLiteral("tikkuTL|"));
     if (at < 0)
-        return;
+        return false;
     const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(lineEnd, at - 1) + 1;
     qsizetype lineEndAt = text.indexOf(lineEnd, at);
     if (lineEndAt < 0)
         lineEndAt = text.size();
     const QString line = text.mid(lineStart, lineEndAt - lineStart);
     const QString bar = QStringLiteral("|");
-    if (fw::CountFields(line, bar) < 3)
-        return;
-    v.dorviW1top = fw::ValInt(fw::NthField(line, bar, 2));
-    v.dorviW1left = fw::ValInt(fw::NthField(line, bar, 3));
+    if (fw::CountFields(line, bar) >= 3) {
+        v.dorviW1top = fw::ValInt(fw::NthField(line, bar, 2));
+        v.dorviW1left = fw::ValInt(fw::NthField(line, bar, 3));
+    }
+    return true;
 }
 
-void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsValues& v)
+// Whether the text held a line that only a settings file has: line 1 with the marker, the
+// position line, or the "pel" or "tul" line.
+bool ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsValues& v)
 {
     const QString end(lineEnd);
     const QString tab(kTab);
@@ -64,8 +68,7 @@ void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
     if (text.contains(tab + QStringLiteral("lukko1") + end))
         v.pikalukot = true;
 
-    if (readPosition)
-        ReadPosition(text, lineEnd, v);
+    const bool positionLine = readPosition && ReadPosition(text, lineEnd, v);
 
     // Positions of the line ends before "pel" and "tul"; 0 when the line is missing.
     const qint64 p = fw::InStr(text, end + QStringLiteral("pel") + end);
@@ -101,6 +104,9 @@ void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
         for (int i = 0; i < 4; ++i)
             v.konepelaaja[i] = i < flags.size() && flags[i] == QLatin1Char('1');
     }
+    // The marker is never checked for the values, but it tells a settings file cut short in its
+    // first line from a text that is none.
+    return text.startsWith(kMarker) || positionLine || p > 0 || t > 0;
 }
 
 } // namespace
@@ -111,7 +117,7 @@ QString BuildSettingsText(const SettingsValues& v)
     for (bool computer : v.konepelaaja)
         flags += computer ? QLatin1Char('1') : QLatin1Char('0');
 
-    QString text = QStringLiteral("Zorvo1.2pref") + kTab + fw::Str(v.pelaajaluku) + kTab + flags
+    QString text = kMarker + kTab + fw::Str(v.pelaajaluku) + kTab + flags
         + kTab + (v.pikalukot ? QStringLiteral("lukko1") : QStringLiteral("lukko0")) + kLf;
     text += QStringLiteral("tikkuTL|") + fw::Str(v.dorviW1top) + QLatin1Char('|')
         + fw::Str(v.dorviW1left) + kLf;
@@ -125,9 +131,9 @@ QString BuildSettingsText(const SettingsValues& v)
     return text;
 }
 
-void ReadSettingsText(const QString& fileText, SettingsValues& v)
+bool ReadSettingsText(const QString& fileText, SettingsValues& v)
 {
-    ReadText(Module1::KorjaaEndofline(fileText), kLf, true, v);
+    return ReadText(Module1::KorjaaEndofline(fileText), kLf, true, v);
 }
 
 void ReadOlderSettingsText(const QString& fileText, SettingsValues& v)

@@ -24,8 +24,12 @@ struct SettingsValues {
 QString BuildSettingsText(const SettingsValues& v);
 
 /// Reads the settings file's text (CR, LF or CR LF line ends) into `v`. Values the text does
-/// not give keep what they had; entries are appended to `v.tuloslista`.
-void ReadSettingsText(const QString& fileText, SettingsValues& v);
+/// not give keep what they had; entries are appended to `v.tuloslista`. Returns whether the
+/// text is a settings file at all: whether it holds line 1 beginning with the marker, the
+/// position line, or the "pel" or "tul" line, as every file the writer writes does (older
+/// files and files cut short included). What the reader took from a text without any of them
+/// is chance.
+bool ReadSettingsText(const QString& fileText, SettingsValues& v);
 
 /// Reads the older settings file's text (CR line ends, no window position) into `v`.
 void ReadOlderSettingsText(const QString& fileText, SettingsValues& v);

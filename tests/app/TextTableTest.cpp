@@ -88,6 +88,7 @@ const std::vector<TextCase>& AllTexts()
         ZORVO_TEXT(kCaptionCancel, "Cansel"),
         ZORVO_TEXT(kKieliversio, "Fi"),
         ZORVO_TEXT(kTekstiAsetuksetSivuun, "Zorvo could not read its settings file (%1). The file was kept as %2, and the game starts with the default settings."),
+        ZORVO_TEXT(kTekstiAsetuksetTuntematon, "nothing in it is a Zorvo setting"),
         ZORVO_TEXT(kTekstiAsetuksetEiSivuun, "Zorvo could not read its settings file %1 (%2) and could not move it aside (%3). The game starts with the default settings and will not save over that file."),
         ZORVO_TEXT(kTekstiAsetuksetTiella, "Zorvo did not save its settings: the unreadable settings file %1 is still in the way (%2)."),
         ZORVO_TEXT(kTekstiAsetuksetEiTallennettu, "Zorvo could not save its settings to %1: %2."),
@@ -134,9 +135,9 @@ protected:
 
 TEST_F(TextTable, WithoutTablesEveryTextIsItsStoredDefault)
 {
-    ASSERT_EQ(AllTexts().size(), 66u);
+    ASSERT_EQ(AllTexts().size(), 67u);
     const QStringList keys = AllKeys();
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 66);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 67);
     fw::testing::SetTextTablesAvailable(false);
     fw::testing::SetUserLanguage(QStringLiteral("fi"));
     for (const TextCase& text : AllTexts()) {

@@ -1,10 +1,10 @@
 #include "HostWindow.h"
+#include "support/RunningCopy.h"
 #include "support/Text.h"
 
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,14 +30,6 @@ bool drainUntil(const std::function<bool()>& done)
     for (int pass = 0; pass < 50 && !done(); ++pass)
         QCoreApplication::processEvents();
     return done();
-}
-
-/// Makes a held lock look as if its copy started a minute ago (long done starting up).
-void ageLock(const QString& path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
 }
 
 class SingleCopies : public ::testing::Test {
@@ -146,6 +138,15 @@ TEST_F(SingleCopies, AHolderThatDoesNotAnswerIsReportedAndKeepsItsLock)
     EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
     EXPECT_EQ(later->LockPath(), lockPath());
     EXPECT_TRUE(held.isLocked());
+    EXPECT_TRUE(QFileInfo::exists(lockPath()));
+}
+
+TEST_F(SingleCopies, AHolderThatTakesTheRequestButNeverAnswersIsReported)
+{
+    const HungCopy hung(lockPath(), copy()->ServerName());
+    ASSERT_TRUE(hung.Ready());
+    const auto later = copy();
+    EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
     EXPECT_TRUE(QFileInfo::exists(lockPath()));
 }
 

@@ -1,13 +1,16 @@
 #include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
+#include "support/RunningCopy.h"
 
 #include "app/App.h"
 #include "app/Module1Texts.h"
 #include "app/Startup.h"
 #include "dice/Window1.h"
+#include "framework/FolderItem.h"
 #include "framework/Localization.h"
 #include "framework/MessageBox.h"
+#include "framework/SingleCopy.h"
 #include "framework/Window.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
@@ -15,16 +18,22 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 
 // Readable failure messages for the recorded message boxes.
@@ -48,12 +57,31 @@ bool drainUntil(const std::function<bool()>& done)
     return done();
 }
 
+/// While it lives, `action` runs whenever the program shows a message box, as if the player
+/// (or the desktop) did something while the box was up.
+class WhileABoxIsUp {
+public:
+    explicit WhileABoxIsUp(std::function<void(const QString&)> action)
+    {
+        fw::testing::SetWhileMessageBoxIsUp(std::move(action));
+    }
+    ~WhileABoxIsUp() { fw::testing::SetWhileMessageBoxIsUp(nullptr); }
+    WhileABoxIsUp(const WhileABoxIsUp&) = delete;
+    WhileABoxIsUp& operator=(const WhileABoxIsUp&) = delete;
+};
+
 } // namespace
 
 class PlayersData : public ProgramFixture {
 protected:
     QString settingsPath() const { return inPrefs(QStringLiteral("ZorvonPrefTiedosto")); }
     QString inPrefs(const QString& name) const { return QDir(prefsPath()).filePath(name); }
+    /// The lock as the game names it: in the preferences folder with every link resolved.
+    QString lockPath() const
+    {
+        return QDir(QFileInfo(prefsPath()).canonicalFilePath()).filePath(QStringLiteral("ZorvonPrefTiedosto.lock"));
+    }
+    QStringList prefsEntries() const { return QDir(prefsPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
     /// The order main follows: early start-up, the claim on the settings, the open event, the
     /// dice window. The exit status when this copy must end instead.
     std::optional<int> startAsTheProgramDoes()
@@ -255,6 +283,201 @@ TEST_F(PlayersData, ASaveThatFailsAtQuitIsToldInThePlayersLanguage)
         EXPECT_TRUE(app().IsQuitting());
         EXPECT_FALSE(Window1::exists());
         EXPECT_EQ(readFile(settingsPath()), previous);
+        TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, ASecondCopyThatGetsNoAnswerLeavesTheSettingsAloneWhateverEndsIt)
+{
+    const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n300\tA\t1.1.2026 12.00\n";
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+    } holders[] = {
+        {"a lock taken on another machine sharing the folder",
+         [this]() -> std::shared_ptr<void> {
+             writeFile(lockPath(), "4242\nzorvo\nanother-host.example\n");
+             ageLock(lockPath());
+             return nullptr;
+         }},
+        {"a running copy listening where this one cannot reach it",
+         [this]() -> std::shared_ptr<void> {
+             auto lock = std::make_shared<QLockFile>(lockPath());
+             lock->setStaleLockTime(0);
+             EXPECT_TRUE(lock->tryLock(0));
+             ageLock(lockPath());
+             return lock;
+         }},
+        {"a running copy that hangs",
+         [this]() -> std::shared_ptr<void> {
+             const fw::SingleCopy names(fw::FolderItem(prefsPath()), QStringLiteral("ZorvonPrefTiedosto.lock"), nullptr);
+             auto hung = std::make_shared<HungCopy>(lockPath(), names.ServerName());
+             EXPECT_TRUE(hung->Ready());
+             return hung;
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> whileTheBoxIsUp;
+    } roadsOut[] = {
+        {"OK", [] {}},
+        {"SIGTERM",
+         [] {
+             ASSERT_EQ(std::raise(SIGTERM), 0);
+             drainUntil([] { return false; });
+         }},
+        {"SIGHUP",
+         [] {
+             ASSERT_EQ(std::raise(SIGHUP), 0);
+             drainUntil([] { return false; });
+         }},
+        {"the session's request to save", [this] { app().Event_CommitData(); }},
+        {"the box comes to the front", [this] { app().SetActive(true); }},
+    };
+    for (const auto& holder : holders) {
+        for (const auto& road : roadsOut) {
+            SCOPED_TRACE(std::string(holder.name) + ", then " + road.name);
+            NextCase();
+            writeFile(settingsPath(), saved);
+            const std::shared_ptr<void> running = holder.start();
+            const QByteArray lock = readFile(lockPath());
+            const QStringList entries = prefsEntries();
+
+            std::optional<int> status;
+            {
+                const WhileABoxIsUp box([&](const QString&) { road.whileTheBoxIsUp(); });
+                status = startAsTheProgramDoes();
+            }
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(messages(), QStringList{Module1::kTekstiZorvoJoKaynnissa().arg(lockPath())});
+            EXPECT_FALSE(Window1::exists());
+            EXPECT_FALSE(tulos::exists());
+            EXPECT_EQ(readFile(settingsPath()), saved);
+            EXPECT_EQ(readFile(lockPath()), lock);
+            EXPECT_EQ(prefsEntries(), entries);
+            TearDownProgram();
+        }
+    }
+}
+
+TEST_F(PlayersData, AFurtherSignalEndsAQuitThatWaitsOnAFailedSave)
+{
+    const QByteArray previous = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    // How a message box's event loop ends when nothing but OK would end it.
+    constexpr int kStillWaiting = 99;
+    const struct {
+        const char* name;
+        std::vector<int> quitBy;
+        int whileTheBoxIsUp;
+    } cases[] = {
+        {"SIGTERM, then SIGTERM while the box is up", {SIGTERM}, SIGTERM},
+        {"SIGTERM, then SIGHUP while the box is up", {SIGTERM}, SIGHUP},
+        {"SIGHUP and SIGTERM at once", {SIGHUP, SIGTERM}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextCase();
+        writeFile(settingsPath(), previous);
+        StartProgram();
+        app().tuloslista = QStringList(200, QStringLiteral("100\tSomebody with a long name\t1.1.2026 12.00"));
+
+        QObject context;
+        // No loop runs for ever: after this many passes every event loop is told to end.
+        int passes = 0;
+        QTimer giveUp;
+        giveUp.setInterval(0);
+        QObject::connect(&giveUp, &QTimer::timeout, &context, [&] {
+            if (++passes == 1000)
+                QCoreApplication::exit(kStillWaiting);
+        });
+        giveUp.start();
+        int boxEnded = kStillWaiting;
+        const WhileABoxIsUp box([&](const QString&) {
+            if (c.whileTheBoxIsUp) {
+                ASSERT_EQ(std::raise(c.whileTheBoxIsUp), 0);
+            }
+            // The box's own event loop, which only OK or the program's end would leave.
+            QEventLoop loop;
+            boxEnded = loop.exec();
+        });
+        int status = -1;
+        {
+            // A full disk: no file may grow beyond a few bytes while the settings are written.
+            const FullDisk full;
+            QTimer::singleShot(0, &context, [&] {
+                for (const int signal : c.quitBy)
+                    std::raise(signal);
+            });
+            status = QApplication::exec();
+        }
+
+        EXPECT_NE(boxEnded, kStillWaiting) << "the box waited for OK";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetEiTallennettu().arg(settingsPath(), systemWords(EFBIG))});
+        EXPECT_TRUE(app().IsQuitting());
+        EXPECT_FALSE(Window1::exists());
+        EXPECT_EQ(readFile(settingsPath()), previous);
+        TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, AFileWithNoSettingInItIsKeptAsideLikeAnUnreadableOne)
+{
+    QByteArray randomBytes(4096, '\0');
+    QRandomGenerator bytes(15);  // the same bytes every run
+    for (char& byte : randomBytes)
+        byte = static_cast<char>(bytes.bounded(256));
+    const QString settings = QStringLiteral("Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n");
+    const QByteArray inUtf16 = QByteArray("\xff\xfe")
+        + QByteArray(reinterpret_cast<const char*>(settings.utf16()), settings.size() * 2);
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* keptAs;
+    } cases[] = {
+        {"random bytes", randomBytes, "ZorvonPrefTiedosto.unreadable"},
+        {"the settings saved by an editor as UTF-16", inUtf16, "ZorvonPrefTiedosto.unreadable-2"},
+        {"another program's settings", "[General]\nwindow=1\n", "ZorvonPrefTiedosto.unreadable-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::testing::RecordedMessageBoxes().clear();
+        writeFile(settingsPath(), c.content);
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        const QString kept = inPrefs(QString::fromLatin1(c.keptAs));
+        EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetSivuun().arg(Module1::kTekstiAsetuksetTuntematon(), kept)});
+        EXPECT_EQ(readFile(kept), c.content);
+        EXPECT_EQ(dice().pelaajaluku->Text(), QStringLiteral("2"));
+        EXPECT_TRUE(app().tuloslista.isEmpty());
+        quit();
+        EXPECT_TRUE(readFile(settingsPath()).startsWith("Zorvo1.2pref\t2\t"));
+        EXPECT_EQ(messages().size(), 1);
+        TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, EveryFileTheGameWritesOrOnceWroteIsReadNotSetAside)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* players;
+    } cases[] = {
+        {"the defaults", "Zorvo1.2pref\t0\t0000\tlukko0\ntikkuTL|0|0\npel\n\t\t\t\ntul\n", "2"},
+        {"the older layout: CR line ends, no position", "Zorvo1.2pref\t3\t0000\tlukko0\rpel\rA\tB\tC\t\rtul\r", "3"},
+        {"CR LF line ends", "Zorvo1.2pref\t4\t0000\tlukko0\r\ntikkuTL|60|20\r\npel\r\n\t\t\t\r\ntul\r\n", "4"},
+        {"cut short in the first line", "Zorvo1.2pref\t3", "3"},
+        {"cut short after the position line", "Zorvo1.2pref\t1\t0000\tlukko0\ntikkuTL|60|20\n", "1"},
+        {"empty", "", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextCase();
+        writeFile(settingsPath(), c.content);
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(dice().pelaajaluku->Text(), QString::fromLatin1(c.players));
+        EXPECT_EQ(prefsEntries(), (QStringList{QStringLiteral("ZorvonPrefTiedosto"), QStringLiteral("ZorvonPrefTiedosto.lock")}));
         TearDownProgram();
     }
 }

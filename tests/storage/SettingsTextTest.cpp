@@ -187,6 +187,31 @@ TEST(SettingsText, ReaderNeverTurnsHoldShortcutsOff)
     EXPECT_TRUE(v.pikalukot);
 }
 
+TEST(SettingsText, ReaderTellsASettingsFileFromATextThatIsNone)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        bool settings;
+    } cases[] = {
+        {"example file", kExample, true},
+        {"older file, CR line ends and no position", "Zorvo1.2pref\t1\t0000\tlukko0\rpel\r\t\t\t\rtul\r", true},
+        {"cut short in line 1", "Zorvo1.2pref\t3", true},
+        {"the position line alone", "x\ntikkuTL|1|2\n", true},
+        {"the pel line alone", "x\npel\n", true},
+        {"the tul line alone", "x\ntul\n", true},
+        {"empty text", "", false},
+        {"line 1 with fields but no marker", "Z\t4\t0001\tlukko1\n", false},
+        {"the marker below line 1", "x\nZorvo1.2pref\t2\n", false},
+        {"keywords within lines or in other letter case", "x\npeli\nPEL\ntulos\ntikkuTL\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsValues v;
+        EXPECT_EQ(ReadSettingsText(u(c.text), v), c.settings);
+    }
+}
+
 TEST(SettingsText, CrFileReadsLikeLfFile)
 {
     const char* const texts[] = {

@@ -1,7 +1,7 @@
 # Shared by the X11 tests: sourced after `zorvo` is set. Starts a private Xvfb with openbox and
 # gives the helpers the tests use. Everything started here ends with the test.
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*"
