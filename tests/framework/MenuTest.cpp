@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/Application.h"
@@ -111,7 +111,7 @@ protected:
         window->SetMenuBar(bar.get());
         return window;
     }
-    MenuItem& item(const char* name) { return *bar->Find(name); }
+    MenuItem& item(const char* name) { return bar->Entry(name); }
     QMenuBar* qbarOf(Window* window) { return fw::testing::FrameOf(*window)->findChild<QMenuBar*>(); }
 
     std::unique_ptr<MenuBar> bar = makeBar();
@@ -121,11 +121,35 @@ protected:
 
 TEST_F(Menus, EntriesAreFoundByName)
 {
-    EXPECT_EQ(bar->Find("EditUndo")->Name(), QStringLiteral("EditUndo"));
-    EXPECT_EQ(bar->Find("EditMenu")->ItemKind(), MenuItem::Kind::Title);
-    EXPECT_EQ(bar->Find("FileQuit")->ItemKind(), MenuItem::Kind::Quit);
+    EXPECT_EQ(&bar->Entry("EditUndo"), bar->Find("EditUndo"));
+    EXPECT_EQ(bar->Entry("EditUndo").Name(), QStringLiteral("EditUndo"));
+    EXPECT_EQ(bar->Entry("EditMenu").ItemKind(), MenuItem::Kind::Title);
+    EXPECT_EQ(bar->Entry("FileQuit").ItemKind(), MenuItem::Kind::Quit);
     EXPECT_EQ(bar->Find("NoSuchItem"), nullptr);
     EXPECT_EQ(bar->AllEntries().size(), 10u);
+}
+
+TEST_F(Menus, AMistypedNameIsLoggedAndGetsAStandInThatNoMenuShows)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg && QLatin1String(context.category) == QLatin1String("zorvo"))
+                logged << text;
+        });
+    MenuItem& stray = bar->Entry("EditUndoo");
+    stray.SetEnabled(true); // what the program goes on to do with it
+    MenuItem& again = bar->Entry("EditUndoo");
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(stray.Name(), QStringLiteral("EditUndoo"));
+    EXPECT_EQ(&again, &stray);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("EditUndoo"))) << logged[0].toStdString();
+    EXPECT_EQ(bar->Find("EditUndoo"), nullptr);
+    EXPECT_EQ(bar->AllEntries().size(), 10u);
+    EXPECT_FALSE(actionsOf(qbarOf(windowWithBar()), *bar).contains(stray.Action()));
 }
 
 TEST_F(Menus, EveryWindowShowsTheSameActions)
