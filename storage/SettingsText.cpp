@@ -76,7 +76,7 @@ void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
     if (p > 0 && t > 0) {
         // "tul" right after "pel", or before it, leaves no names line: four empty names.
         const QString names = fw::Mid(text, p + 5, std::max<qint64>(0, t - (p + 5)));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < CardRows::kPlayerColumns; ++i)
             v.pelaajanimet[i] = fw::NthField(names, tab, i + 1);
     }
 
@@ -96,7 +96,7 @@ void ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
         v.pelaajaluku = fw::ValInt(fw::NthField(line1, tab, 2));
     if (fields >= 3) {
         const QString flags = fw::NthField(line1, tab, 3);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < CardRows::kPlayerColumns; ++i)
             v.konepelaaja[i] = i < flags.size() && flags[i] == QLatin1Char('1');
     }
 }
@@ -114,7 +114,7 @@ QString BuildSettingsText(const SettingsValues& v)
     text += QStringLiteral("tikkuTL|") + fw::Str(v.dorviW1top) + QLatin1Char('|')
         + fw::Str(v.dorviW1left) + kLf;
     text += QStringLiteral("pel") + kLf;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CardRows::kPlayerColumns; ++i)
         text += NameForFile(v.pelaajanimet[i]) + (i < 3 ? kTab : kLf);
     text += QStringLiteral("tul") + kLf;
     const qsizetype kept = std::min(v.tuloslista.size(), kEntriesKept);
