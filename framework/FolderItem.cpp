@@ -1,5 +1,7 @@
 #include "framework/FolderItem.h"
 
+#include "BuildConfig.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -92,7 +94,7 @@ std::optional<FolderItem> FolderItem::ResourceFolder()
         path = programDir.absoluteFilePath(QStringLiteral("../Resources"));
         if (!QFileInfo(path).isDir())
 #endif
-            path = programDir.absoluteFilePath(QStringLiteral("../share/zorvo"));
+            path = programDir.absoluteFilePath(QString::fromUtf8(BuildConfig::kResourceFolderFromProgram));
     }
     const QFileInfo info(path);
     if (!info.isDir())
