@@ -149,7 +149,9 @@ TEST_F(Menus, AMistypedNameIsLoggedAndGetsAStandInThatNoMenuShows)
     EXPECT_TRUE(logged[0].contains(QStringLiteral("EditUndoo"))) << logged[0].toStdString();
     EXPECT_EQ(bar->Find("EditUndoo"), nullptr);
     EXPECT_EQ(bar->AllEntries().size(), 10u);
-    EXPECT_FALSE(actionsOf(qbarOf(windowWithBar()), *bar).contains(stray.Action()));
+    QMenuBar* qbar = qbarOf(windowWithBar());
+    ASSERT_NE(qbar, nullptr);
+    EXPECT_FALSE(actionsOf(qbar, *bar).contains(stray.Action()));
 }
 
 TEST_F(Menus, EveryWindowShowsTheSameActions)
@@ -205,6 +207,7 @@ TEST_F(Menus, TextsAreShownAsGiven)
 TEST_F(Menus, TheAboutItemIsLastInTheLastMenu)
 {
     QMenuBar* qbar = qbarOf(windowWithBar());
+    ASSERT_NE(qbar, nullptr);
     const QList<QMenu*> menus = qbar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(menus.size(), 3);
     QAction* about = item("AppleAbout").Action();
@@ -269,7 +272,9 @@ TEST_F(Menus, OpeningAMenuBringsItsItemsUpToDate)
     window->Show();
     app->AddMenuHandler("FileNew", [] { return false; });
     item("FileNew").SetEnabled(false);
-    QMenu* fileMenu = qbarOf(window)->findChild<QMenu*>("FileMenu");
+    QMenuBar* qbar = qbarOf(window);
+    ASSERT_NE(qbar, nullptr);
+    QMenu* fileMenu = qbar->findChild<QMenu*>("FileMenu");
     ASSERT_NE(fileMenu, nullptr);
     fileMenu->popup(QPoint(0, 0));
     EXPECT_TRUE(item("FileNew").Enabled());

@@ -116,7 +116,11 @@ TEST_F(Ownership, AWidgetThatOutlivesItsControlRunsNoneOfItsHandlers)
              control->TextChange = [&n](TextArea&) { ++n; };
              return fw::testing::WidgetOf(*control);
          },
-         [](QWidget* w) { w->findChild<QPlainTextEdit*>()->setPlainText("x"); }},
+         [](QWidget* w) {
+             auto* editor = w->findChild<QPlainTextEdit*>();
+             ASSERT_NE(editor, nullptr);
+             editor->setPlainText("x");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
