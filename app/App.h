@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/Picture.h"
 #include "framework/Random.h"
+#include "scorecard/CardRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,11 @@ public:
     // pikalukot = quick locks (hold shortcuts), noppaikonit = die icons.
     qint64 mikapalsta = 0;
     QStringList tuloslista;
-    std::array<QString, 4> pelaajanimet;
+    std::array<QString, CardRows::kPlayerColumns> pelaajanimet;
     qint64 pelaajaluku = 0;
     bool ikkuna2OnAuki = false;
     std::array<fw::PicturePtr, 6> noppaikonit;
-    std::array<bool, 4> konepelaaja{};
+    std::array<bool, CardRows::kPlayerColumns> konepelaaja{};
     bool pikalukot = false;
     qint64 dorviW1top = 0;
     qint64 dorviW1left = 0;
@@ -65,6 +66,9 @@ public:
     void kirjoitaPreferenssitHiljaa();
     void luepreferenssit();
     void lueVanhatPreferenssit();
+    /// The settings file's name in the preferences folder; its lock and the copies set aside
+    /// are named after it.
+    static QString settingsFileName();
     // The computer player and hints (arvioi peli = judge the game, sijoita tai arvo = place or
     // roll, autopeli päälle = auto-play on, vihje = hint, sijoita suositellusti = place as hinted).
     /// Flags the hinted row of the current roll in the current column and shows it.

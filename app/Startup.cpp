@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "BuildConfig.h"
+
 #include "app/App.h"
 #include "app/Module1Texts.h"
 #include "dice/Window1.h"
@@ -12,8 +14,6 @@
 #include <QPointer>
 
 namespace {
-const QString kLockName = QStringLiteral("ZorvonPrefTiedosto.lock");
-
 QPointer<fw::SingleCopy>& claim()
 {
     static QPointer<fw::SingleCopy> held;
@@ -56,13 +56,14 @@ void _NewAppInstance()
     App* app = new App;
     app->Constructor();
     fw::VersionData version;
-    version.major = 1;
-    version.minor = 7;
-    version.bug = 0;
+    version.major = BuildConfig::kVersionMajor;
+    version.minor = BuildConfig::kVersionMinor;
+    version.bug = BuildConfig::kVersionPatch;
     version.stageCode = 3;
     version.nonReleaseVersion = 16;
-    version.shortVersion = QStringLiteral("1.7");
-    version.longVersion = QStringLiteral("Zorvo 1.7, a five-dice game. Copyright the Zorvo developers.");
+    version.shortVersion = QStringLiteral("%1.%2").arg(version.major).arg(version.minor);
+    version.longVersion =
+        QStringLiteral("Zorvo %1, a five-dice game. Copyright the Zorvo developers.").arg(version.shortVersion);
     app->SetVersion(version);
     app->SetMenuBar(&Menu::instance());
 }
@@ -73,7 +74,7 @@ std::optional<int> _ClaimSettingsFolder()
     if (!folder)
         return std::nullopt;
     // Owned by the application object, so that a program torn down in the tests lets go too.
-    auto* copy = new fw::SingleCopy(*folder, kLockName, &App::instance());
+    auto* copy = new fw::SingleCopy(*folder, App::settingsFileName() + QStringLiteral(".lock"), &App::instance());
     switch (copy->TryClaim()) {
     case fw::SingleCopy::Claim::Taken:
         claim() = copy;

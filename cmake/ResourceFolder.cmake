@@ -1,5 +1,5 @@
-# Fills the resource folder (share/zorvo) with the files the program opens by name at run time,
-# and installs the desktop entry and the icon.
+# Fills the resource folder (ZORVO_RESOURCE_DIR, cmake/InstallLayout.cmake) with the files the
+# program opens by name at run time, and installs the desktop entry and the icon.
 
 # A build tool: kept out of bin/, which mirrors what gets installed.
 function(zorvo_build_tool name source)
@@ -28,9 +28,12 @@ foreach(picture painKeskeytaFi painKeskeytaEn)
 endforeach()
 add_custom_target(zorvo_resource_pictures ALL DEPENDS ${ZORVO_RESOURCE_BITMAPS})
 
-install(FILES ${CMAKE_SOURCE_DIR}/resources/zorvo.desktop DESTINATION share/applications)
+# The desktop looks for entries and icons under the data root (share/), also where a packager
+# puts the program's own data elsewhere (share/games).
+install(FILES ${CMAKE_SOURCE_DIR}/resources/zorvo.desktop
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/PikkuIkoni.svg
-  DESTINATION share/icons/hicolor/scalable/apps
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
   RENAME zorvo.svg)
 
 # The window icon in the small sizes title bars and task switchers use (the installed desktop

@@ -68,13 +68,15 @@ private:
         return surplus;
     }
 
-    /// The first free upper row this roll can fill without losing ground on the bonus.
+    /// The first free upper row this roll can fill without losing ground on the bonus: the
+    /// surplus covers what the roll falls short of three of its face (count x face - 3 x face +
+    /// surplus >= 0, compared so that no cell's number can overflow the sum).
     std::optional<int> upperRowWithinSurplus() const
     {
         const qint64 surplus = upperSurplus();
         for (int row = kOnes; row <= kSixes; ++row) {
             const qint64 face = row + 1;
-            if (free(row) && count(row) * face - 3 * face + surplus >= 0)
+            if (free(row) && surplus >= (3 - count(row)) * face)
                 return row;
         }
         return std::nullopt;
@@ -138,11 +140,10 @@ Move Decision::run()
         return place(kTwoPairs);
 
     if (hinted(kPair)) {
+        // The higher pair, unless its upper row is taken and the lower pair's is free.
         const std::array<int, 2> slots = pairFaces(false);
         int chosen = slots[0];
-        if (slots[0] >= 0 && free(upperRow(slots[0])))
-            chosen = slots[0];
-        else if (slots[1] >= 0 && free(upperRow(slots[1])))
+        if (slots[1] >= 0 && !free(upperRow(slots[0])) && free(upperRow(slots[1])))
             chosen = slots[1];
         if (chosen >= 0)
             holdExactly(chosen);

@@ -1,6 +1,7 @@
 #include "dice/GameStateText.h"
 
 #include "framework/TextUtil.h"
+#include "scorecard/CardRows.h"
 
 namespace GameStateText {
 
@@ -29,7 +30,7 @@ qint64 playerDigit(const QString& state)
 std::optional<qint64> currentColumn(const QString& state)
 {
     const qint64 player = playerDigit(state);
-    if (player >= 1 && player <= 4)
+    if (player >= 1 && player <= CardRows::kPlayerColumns)
         return player;
     return std::nullopt;
 }

@@ -9,14 +9,15 @@
 
 namespace ResultAnnouncement {
 
-QString build(const std::array<QString, 4>& grandTotalCells, const std::array<QString, 4>& names,
+QString build(const std::array<QString, CardRows::kPlayerColumns>& grandTotalCells,
+              const std::array<QString, CardRows::kPlayerColumns>& names,
               const Texts& texts)
 {
-    std::array<qint64, 4> totals{};
+    std::array<qint64, CardRows::kPlayerColumns> totals{};
     for (std::size_t k = 0; k < totals.size(); ++k)
         totals[k] = fw::ValInt(grandTotalCells[k]);
 
-    std::array<qint64, 4> sorted = totals;
+    std::array<qint64, totals.size()> sorted = totals;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
     const qint64 first = sorted[0];
 

@@ -1,6 +1,8 @@
 #pragma once
 // The announcement of a finished game: the winner, or the players tied at the top.
 
+#include "scorecard/CardRows.h"
+
 #include <QString>
 
 #include <array>
@@ -20,7 +22,8 @@ struct Texts {
 /// whatever the player count: the columns of absent players hold the "0" of the new game and
 /// never reach the top. Tied names keep column order; a two-way tie is joined by " ja ", a
 /// three- or four-way tie by ", ".
-QString build(const std::array<QString, 4>& grandTotalCells, const std::array<QString, 4>& names,
+QString build(const std::array<QString, CardRows::kPlayerColumns>& grandTotalCells,
+              const std::array<QString, CardRows::kPlayerColumns>& names,
               const Texts& texts);
 
 } // namespace ResultAnnouncement

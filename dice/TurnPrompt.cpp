@@ -28,14 +28,14 @@ QString turnMessage(qint64 throwCount, const Texts& texts)
 
 } // namespace
 
-QString namePart(qint64 player, const std::array<QString, 4>& names)
+QString namePart(qint64 player, const std::array<QString, CardRows::kPlayerColumns>& names)
 {
-    if (player < 1 || player > 4)
+    if (player < 1 || player > CardRows::kPlayerColumns)
         return {};
     return names[static_cast<std::size_t>(player - 1)] + QStringLiteral("   \u2014   ");
 }
 
-QString line(const QString& state, const Texts& texts, const std::array<QString, 4>& names,
+QString line(const QString& state, const Texts& texts, const std::array<QString, CardRows::kPlayerColumns>& names,
              const QString& gameOverMessage)
 {
     const qint64 throwCount = GameStateText::throwCount(state);

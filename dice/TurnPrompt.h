@@ -2,6 +2,8 @@
 // The prompt line under the dice: whose turn it is and what to do next, built from the
 // game-state text.
 
+#include "scorecard/CardRows.h"
+
 #include <QString>
 
 #include <array>
@@ -19,12 +21,12 @@ struct Texts {
 
 /// The current player's name followed by "   —   " for a player digit 1 to 4; empty otherwise.
 /// `names` are the captions of the four player buttons in column order.
-QString namePart(qint64 player, const std::array<QString, 4>& names);
+QString namePart(qint64 player, const std::array<QString, CardRows::kPlayerColumns>& names);
 
 /// The text both prompt labels get for `state`. At throw count 4 it is `gameOverMessage` alone
 /// (the result announcement, which the caller builds first); otherwise the name part followed
 /// by the message for the throw count, which is empty for a count outside 0 to 4.
-QString line(const QString& state, const Texts& texts, const std::array<QString, 4>& names,
+QString line(const QString& state, const Texts& texts, const std::array<QString, CardRows::kPlayerColumns>& names,
              const QString& gameOverMessage);
 
 } // namespace TurnPrompt

@@ -33,6 +33,10 @@ public:
     fw::Timer* TimerNopanPyoritys = nullptr;
     fw::Timer* TimerNoppapyorityksenAjoittaja = nullptr;
 
+    /// The window's fixed size.
+    static constexpr int kWidth = 265;
+    static constexpr int kHeight = 398;
+
     // Own properties.
     bool autopeliOn = false;
     bool autopeliPause = false;

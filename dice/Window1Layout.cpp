@@ -23,8 +23,8 @@ void Window1::Layout()
     SetType(Type::Floating);
     SetTitleBarButtons(false, false);
     SetResizable(false);
-    SetWidth(265);
-    SetHeight(398);
+    SetWidth(kWidth);
+    SetHeight(kHeight);
     SetTitle(QStringLiteral("Zorvo"));
     SetBackgroundColor(kDarkRed);
 }

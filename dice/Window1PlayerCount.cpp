@@ -11,13 +11,13 @@ void Window1::pelaajaluku_Open(fw::PopupMenu& popup)
 {
     // A saved count the menu has no row for is taken as no saved count at all: two players.
     const qint64 saved = App::instance().pelaajaluku;
-    popup.SetListIndex(saved >= 1 && saved <= 4 ? static_cast<int>(saved - 1) : 1);
+    popup.SetListIndex(saved >= 1 && saved <= CardRows::kPlayerColumns ? static_cast<int>(saved - 1) : 1);
 }
 
 void Window1::pelaajaluku_Change(fw::PopupMenu& popup)
 {
     const qint64 n = fw::ValInt(popup.Text());
-    if (n < 1 || n > 4)
+    if (n < 1 || n > CardRows::kPlayerColumns)
         return;
     tulos& card = tulos::instance();
     card.showPlayers(static_cast<int>(n));

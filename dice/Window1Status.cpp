@@ -16,7 +16,7 @@ TurnPrompt::Texts promptTexts()
             Module1::kTekstiValitsePidettavat(), Module1::kTekstiValitseMihinSijoitat()};
 }
 
-std::array<QString, 4> playerCaptions()
+std::array<QString, CardRows::kPlayerColumns> playerCaptions()
 {
     return tulos::instance().playerNames();
 }
@@ -49,8 +49,8 @@ void Window1::status_TextChange(fw::TextArea& area)
     QString announcement;
     if (GameStateText::throwCount(state) == GameStateText::kGameOver) {
         tulos& card = tulos::instance();
-        std::array<QString, 4> totals;
-        for (int player = 1; player <= 4; ++player)
+        std::array<QString, CardRows::kPlayerColumns> totals;
+        for (int player = 1; player <= CardRows::kPlayerColumns; ++player)
             totals[player - 1] = card.grandTotal(player);
         announcement = ResultAnnouncement::build(
             totals, playerCaptions(),

@@ -1,5 +1,6 @@
 #include "framework/FolderItem.h"
 
+#include "BuildConfig.h"
 #include "framework/Log.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ std::optional<FolderItem> FolderItem::ResourceFolder()
         path = programDir.absoluteFilePath(QStringLiteral("../Resources"));
         if (!QFileInfo(path).isDir())
 #endif
-            path = programDir.absoluteFilePath(QStringLiteral("../share/zorvo"));
+            path = programDir.absoluteFilePath(QString::fromUtf8(BuildConfig::kResourceFolderFromProgram));
     }
     const QFileInfo info(path);
     if (!info.isDir())

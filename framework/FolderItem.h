@@ -16,7 +16,8 @@ public:
 
     /// The user's preferences folder; nothing when the system gives none.
     static std::optional<FolderItem> PreferencesFolder();
-    /// The application's resource folder (share/zorvo beside the program); nothing when missing.
+    /// The application's resource folder (as installed: share/zorvo beside the program's bin);
+    /// nothing when missing.
     static std::optional<FolderItem> ResourceFolder();
 
     const QString& NativePath() const { return path_; }

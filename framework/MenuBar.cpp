@@ -1,6 +1,7 @@
 #include "framework/MenuBar.h"
 
 #include "framework/Application.h"
+#include "framework/Log.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,18 @@ MenuItem* MenuBar::Find(const QString& name) const
         if (MenuItem* found = menu->Find(name))
             return found;
     return nullptr;
+}
+
+MenuItem& MenuBar::Entry(const QString& name)
+{
+    if (MenuItem* found = Find(name))
+        return *found;
+    for (const auto& stray : strays_)
+        if (stray->Name() == name)
+            return *stray;
+    qCCritical(lcZorvo).noquote() << "The menu bar has no item named" << name;
+    strays_.push_back(std::make_unique<MenuItem>(MenuItem::Kind::Item, name));
+    return *strays_.back();
 }
 
 std::vector<MenuItem*> MenuBar::AllEntries() const

@@ -24,6 +24,10 @@ public:
     const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
     /// The entry of that name anywhere in the bar, or nullptr.
     MenuItem* Find(const QString& name) const;
+    /// The entry of that name anywhere in the bar. A name the bar does not hold is a mistake in
+    /// the program: it is logged, and a stand-in entry that no menu shows is returned, so the
+    /// mistake costs that command and not the game.
+    MenuItem& Entry(const QString& name);
     /// Every entry, menus first-to-last, each title followed by its items.
     std::vector<MenuItem*> AllEntries() const;
 
@@ -35,6 +39,8 @@ private:
     QMenuBar* fill(QMenuBar* bar);
 
     std::vector<std::unique_ptr<MenuItem>> menus_;
+    /// The stand-ins for names the bar does not hold, one per name.
+    std::vector<std::unique_ptr<MenuItem>> strays_;
     QMenuBar* globalBar_ = nullptr;
 };
 

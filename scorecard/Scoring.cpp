@@ -118,7 +118,7 @@ qint64 score(qint64 row, const FaceCounts& counts)
 
 std::optional<QString> placedText(qint64 row, const FaceCounts& counts, const QString& cellText)
 {
-    if (!isCategoryRow(row) || !isFreeCell(cellText))
+    if (!CardRows::isCategory(row) || !isFreeCell(cellText))
         return std::nullopt;
     return fw::Str(score(row, counts));
 }

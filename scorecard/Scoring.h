@@ -23,12 +23,6 @@ inline constexpr qint64 kBonusThreshold = 62;
 using CardRows::freeCellMarker;
 using CardRows::isFreeCell;
 
-/// Ones to sixes and pair to five of a kind.
-constexpr bool isCategoryRow(qint64 row)
-{
-    return CardRows::isCategory(row);
-}
-
 /// What the roll scores in category `row`; 0 when it does not fit, and for rows that are no
 /// category.
 qint64 score(qint64 row, const FaceCounts& counts);

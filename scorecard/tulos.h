@@ -16,7 +16,7 @@ class tulos : public fw::SingleWindow<tulos> {
 public:
     fw::ListBox* ListBox1 = nullptr;
     fw::BevelButton* BevelButton1 = nullptr;
-    std::array<fw::BevelButton*, 4> BBpelaaja{};
+    std::array<fw::BevelButton*, CardRows::kPlayerColumns> BBpelaaja{};
     fw::PushButton* PushButton1 = nullptr;
 
     /// Hint flags, one per row: the row of the current column to paint as hinted

@@ -11,6 +11,7 @@
 namespace {
 constexpr int kCardFontPixels = 11;
 constexpr int kRowHeight = 18;
+constexpr int kCardHeight = 398;
 using Line = fw::ListBox::Line;
 
 // The card's colours: the window behind it, the cells, the current player's column, the hinted
@@ -32,7 +33,7 @@ void tulos::Layout()
     SetTitleBarButtons(true, true); // the zoom button only asks; Event_Resizing keeps the size
     SetResizable(false);
     SetWidth(432);
-    SetHeight(398);
+    SetHeight(kCardHeight);
     SetBackgroundColor(kCardBackdrop);
     // The dice window's open handler places the card beside it and shows it: shown any earlier it
     // would flash up in the wrong place, and hold back the dice window's first appearance.
@@ -68,7 +69,7 @@ void tulos::CreateControls()
     BevelButton1->SetCaption(Module1::kTekstiPelit());
     BevelButton1->SetFontPixelSize(kCardFontPixels);
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < CardRows::kPlayerColumns; ++i) {
         BBpelaaja[i] = Add(make_unique<fw::BevelButton>(this, QStringLiteral("BBpelaaja"), i));
         BBpelaaja[i]->SetBounds(113 + 70 * i, 27, 70, 18);
         BBpelaaja[i]->SetCaption(Module1::kTekstiPelaaja());
@@ -89,7 +90,7 @@ void tulos::ListBox1_Open(fw::ListBox& list)
     list.SetColumnCount(5);
     list.SetColumnWidths(QStringLiteral("100,70,70,70,70"));
     list.SetColumnAlignment(0, fw::ListBox::Align::Left);
-    for (int column = 1; column <= 4; ++column)
+    for (int column = 1; column <= CardRows::kPlayerColumns; ++column)
         list.SetColumnAlignment(column, fw::ListBox::Align::Right);
     for (int row = 0; row < CardRows::kRowCount; ++row)
         if (CardRows::isTotal(row))
@@ -128,7 +129,7 @@ void tulos::BBpelaaja_Action(fw::BevelButton& button)
 
 void tulos::Event_Open()
 {
-    Korkeus = 398;
+    Korkeus = kCardHeight;
 }
 
 void tulos::Event_Close()

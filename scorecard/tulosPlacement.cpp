@@ -22,9 +22,9 @@ void tulos::sijoitatulos(qint64 row)
         const qint64 player = GameStateText::playerDigit(dice.gameState());
         Module1::laskenoppatulos();
         // A malformed game-state text names no column; nothing can be placed then.
-        const int column = player >= 1 && player <= 4 ? static_cast<int>(player) : -1;
+        const int column = player >= 1 && player <= CardRows::kPlayerColumns ? static_cast<int>(player) : -1;
         std::optional<QString> placed;
-        if (column > 0 && Scoring::isCategoryRow(row))
+        if (column > 0 && CardRows::isCategory(row))
             placed = Scoring::placedText(row, Module1::noppatulos, ListBox1->Cell(static_cast<int>(row), column));
         if (placed)
             ListBox1->SetCell(static_cast<int>(row), column, *placed);
@@ -66,7 +66,7 @@ void tulos::lisaapelitlistalle()
 {
     const qint64 count = Window1::instance().playerCount();
     QString finished;
-    for (qint64 i = 0; i < count && i < 4; ++i)
+    for (qint64 i = 0; i < count && i < CardRows::kPlayerColumns; ++i)
         finished += grandTotal(static_cast<int>(i) + 1) + QLatin1Char('\t')
                     + BBpelaaja[i]->Caption() + QLatin1Char('\r');
     App::instance().lisaaTuloslistalle(finished);

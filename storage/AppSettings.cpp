@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Module1Texts.h"
+#include "dice/Window1.h"
 #include "framework/FolderItem.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
@@ -12,7 +13,7 @@
 namespace {
 const QString kSettingsFile = QStringLiteral("ZorvonPrefTiedosto");
 const QString kOlderSettingsFile = QStringLiteral("ZorvonAsetusTiedosto");
-const QString kUnreadableCopy = QStringLiteral("ZorvonPrefTiedosto.unreadable");
+const QString kUnreadableCopy = kSettingsFile + QStringLiteral(".unreadable");
 // Real settings files are a few kilobytes; anything this large is not one of ours.
 constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
 
@@ -113,13 +114,19 @@ void takeValues(App& app, const SettingsValues& v, bool withPosition)
 void keepPositionOnScreen(App& app)
 {
     const QRect window(static_cast<int>(std::clamp<qint64>(app.dorviW1left, -1000000, 1000000)),
-                       static_cast<int>(std::clamp<qint64>(app.dorviW1top, -1000000, 1000000)), 265, 398);
+                       static_cast<int>(std::clamp<qint64>(app.dorviW1top, -1000000, 1000000)), Window1::kWidth,
+                       Window1::kHeight);
     if (!fw::IsOnSomeScreen(window)) {
         app.dorviW1top = 0;
         app.dorviW1left = 0;
     }
 }
 } // namespace
+
+QString App::settingsFileName()
+{
+    return kSettingsFile;
+}
 
 void App::luepreferenssit()
 {

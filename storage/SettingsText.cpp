@@ -81,7 +81,7 @@ bool ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
         const QString names = fw::Mid(text, p + 5, std::max<qint64>(0, t - (p + 5)));
         // A name in an older file (whose lines end in CR) may hold an LF, and a hand-edited one
         // any control character: each is taken on one line, as the rename dialog takes a name.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < CardRows::kPlayerColumns; ++i)
             v.pelaajanimet[i] = fw::OneLine(fw::NthField(names, tab, i + 1));
     }
 
@@ -101,7 +101,7 @@ bool ReadText(const QString& text, QChar lineEnd, bool readPosition, SettingsVal
         v.pelaajaluku = fw::ValInt(fw::NthField(line1, tab, 2));
     if (fields >= 3) {
         const QString flags = fw::NthField(line1, tab, 3);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < CardRows::kPlayerColumns; ++i)
             v.konepelaaja[i] = i < flags.size() && flags[i] == QLatin1Char('1');
     }
     // The marker is never checked for the values, but it tells a settings file cut short in its
@@ -122,7 +122,7 @@ QString BuildSettingsText(const SettingsValues& v)
     text += QStringLiteral("tikkuTL|") + fw::Str(v.dorviW1top) + QLatin1Char('|')
         + fw::Str(v.dorviW1left) + kLf;
     text += QStringLiteral("pel") + kLf;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CardRows::kPlayerColumns; ++i)
         text += NameForFile(v.pelaajanimet[i]) + (i < 3 ? kTab : kLf);
     text += QStringLiteral("tul") + kLf;
     const qsizetype kept = std::min(v.tuloslista.size(), kEntriesKept);

@@ -2,6 +2,8 @@
 // The text of the settings file and of the older settings file. Only the text lives here;
 // finding, reading and replacing the files is the application's job.
 
+#include "scorecard/CardRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +12,11 @@
 /// The application's persistent values; a reader sets only what its text gives.
 struct SettingsValues {
     qint64 pelaajaluku = 0;                 ///< pelaajaluku: number of players
-    std::array<bool, 4> konepelaaja{};      ///< konepelaaja: player i+1 is played by the computer
+    std::array<bool, CardRows::kPlayerColumns> konepelaaja{}; ///< konepelaaja: player i+1 is played by the computer
     bool pikalukot = false;                 ///< pikalukot: the hold-shortcut option
     qint64 dorviW1top = 0;                  ///< dice window top
     qint64 dorviW1left = 0;                 ///< dice window left
-    std::array<QString, 4> pelaajanimet;    ///< pelaajanimet: player names, empty = no own name
+    std::array<QString, CardRows::kPlayerColumns> pelaajanimet; ///< pelaajanimet: player names, empty = no own name
     QStringList tuloslista;                 ///< tuloslista: the high-score list, in list order
 
     bool operator==(const SettingsValues&) const = default;

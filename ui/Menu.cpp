@@ -12,7 +12,7 @@ Menu& Menu::instance()
 
 fw::MenuItem& Menu::Item(const QString& name)
 {
-    return *instance().Find(name);
+    return instance().Entry(name);
 }
 
 Menu::Menu()
@@ -41,7 +41,7 @@ void Menu::add(const QString& menuName, Kind kind, const QString& name, const QS
     item->SetVisible(true);
     if (kind != Kind::Separator)
         item->SetShortcut(shortcut);
-    Find(menuName)->Append(std::move(item));
+    Entry(menuName).Append(std::move(item));
 }
 
 void Menu::Untitled0()

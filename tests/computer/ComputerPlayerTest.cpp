@@ -89,6 +89,8 @@ TEST(ComputerPlayer, EveryRuleAfterEachRoll)
         // An upper row: keep its face, then write it.
         {"three fives: keep exactly the fives", after(1, "55152", column(), twoHeld), kOnes + 4,
          hold({true, true, false, true, false})},
+        {"three fives after the second roll: still kept", after(2, "55152", column(), twoHeld), kOnes + 4,
+         hold({true, true, false, true, false})},
         {"three fives after the last roll", after(3, "55152", column()), kOnes + 4, place(kOnes + 4)},
         // Chance after the last roll, before the surplus rule.
         {"chance wins over a surplus row", after(3, "12346", column({{kOnes + 5, "30"}})), kChance, place(kChance)},
@@ -96,6 +98,21 @@ TEST(ComputerPlayer, EveryRuleAfterEachRoll)
         {"surplus gives the twos", after(3, "22556", column({{kOnes, "1"}, {kOnes + 4, "20"}})), kTwoPairs,
          place(kOnes + 1)},
         {"no surplus: two pairs", after(3, "22556", column()), kTwoPairs, place(kTwoPairs)},
+        // Exactly at par: S = (2 - 3) + (10 - 6) = 3 pays for the one three short, 2 x 3 - 9 + 3 = 0.
+        {"a surplus of exactly the shortfall gives the threes",
+         after(3, "33125", column({{kOnes, "2"}, {kOnes + 1, "10"}})), kPair, place(kOnes + 2)},
+        {"one short of it: the pair", after(3, "33125", column({{kOnes, "1"}, {kOnes + 1, "10"}})), kPair,
+         place(kPair, Holds{true, true, false, false, false})},
+        // With no die of its face a row needs S of three times its face: S = 0 + 3 for the ones.
+        {"a surplus of three takes the ones without a one",
+         after(3, "44562", column({{kOnes + 1, "6"}, {kOnes + 2, "12"}})), kPair, place(kOnes)},
+        // A cell's number near the ends of the whole numbers: the surplus stays at the largest or
+        // smallest whole number, and the test on it must not overflow.
+        {"a huge surplus takes the first free upper row",
+         after(3, "22221", column({{kOnes, "9.3e18"}, {kUpperTotal, "9.3e18"}})), kFourOfAKind,
+         place(kOnes + 1)},
+        {"a hugely negative surplus takes no upper row", after(3, "22135", column({{kOnes, "-9.3e18"}})), kPair,
+         place(kPair, Holds{true, true, false, false, false})},
         // Nothing hinted after the last roll: the fixed order, often for 0.
         {"nothing hinted: small straight first", after(3, "11236", columnWithOnlyFree({kSmallStraight, kOnes + 5})),
          std::nullopt, place(kSmallStraight)},

@@ -57,6 +57,7 @@ TEST(Hint, ChoosesOneFreeCategoryByTheRules)
          std::nullopt},
         {"a full column", "66666", columnWithOnlyFree({}), std::nullopt},
         {"four of a kind without a free upper row", "44443", columnWithOnlyFree({kFourOfAKind, kPair}), kFourOfAKind},
+        {"four of a kind is no two pairs", "44443", columnWithOnlyFree({kTwoPairs, kPair}), kPair},
         {"only the pair left", "11234", columnWithOnlyFree({kPair}), kPair},
         {"no pair in the dice", "12346", columnWithOnlyFree({kPair, kTwoPairs, kThreeOfAKind}), std::nullopt},
     };

@@ -164,6 +164,7 @@ TEST_F(GameStateObserverTest, AFullGamePlayedThroughPlacementsEndsWithTheWinnerO
 
     // After the end every placement asks for a roll, and the roll only offers a new game.
     place(16);
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().back(), QStringLiteral("Roll your dice first!"));
     pressRoll();
     EXPECT_TRUE(dice().BevelButton3->Visible());

@@ -108,6 +108,7 @@ TEST_F(UndoTest, ARefusedPlacementTakesASnapshotOfTheUnchangedState)
     const std::array<QString, 18> before = column(2);
     const std::array<HoldView, 5> holdsBefore = holds();
     place(17);
+    ASSERT_FALSE(messages().isEmpty());
     ASSERT_EQ(messages().back(), QStringLiteral("You cannot put it there, choose another place!"));
     ASSERT_TRUE(undoEnabled());
     undo();

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
@@ -13,16 +13,10 @@
 #include <gtest/gtest.h>
 
 using namespace fw;
-using fwtest::HostWindow;
 
 namespace {
 
-class BevelButtons : public ::testing::Test {
-protected:
-    void TearDown() override { fw::testing::DestroyAllWindows(); }
-
-    HostWindow* window = HostWindow::Create();
-};
+class BevelButtons : public fwtest::HostWindowTest {};
 
 TEST_F(BevelButtons, PressedStateIsSetFromCodeAndAClickRunsTheAction)
 {

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/CheckBox.h"
@@ -23,15 +23,11 @@
 #include <vector>
 
 using namespace fw;
-using fwtest::HostWindow;
 
 namespace {
 
-class Controls : public ::testing::Test {
+class Controls : public fwtest::HostWindowTest {
 protected:
-    void TearDown() override { fw::testing::DestroyAllWindows(); }
-
-    HostWindow* window = HostWindow::Create();
     std::vector<std::string> log;
 };
 

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/ListBox.h"
@@ -15,11 +15,10 @@
 #include <utility>
 
 using namespace fw;
-using fwtest::HostWindow;
 
 namespace {
 
-class ListBoxes : public ::testing::Test {
+class ListBoxes : public fwtest::HostWindowTest {
 protected:
     void SetUp() override
     {
@@ -27,11 +26,9 @@ protected:
         list.SetScrollBars(false, false);
         list.SetDefaultRowHeight(18);
     }
-    void TearDown() override { fw::testing::DestroyAllWindows(); }
 
     QModelIndex cellIndex(int row, int column) const { return fw::testing::ViewOf(list)->model()->index(row, column); }
 
-    HostWindow* window = HostWindow::Create();
     ListBox& list = window->Put<ListBox>("ListBox1");
 };
 

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/Application.h"
@@ -111,7 +111,7 @@ protected:
         window->SetMenuBar(bar.get());
         return window;
     }
-    MenuItem& item(const char* name) { return *bar->Find(name); }
+    MenuItem& item(const char* name) { return bar->Entry(name); }
     QMenuBar* qbarOf(Window* window) { return fw::testing::FrameOf(*window)->findChild<QMenuBar*>(); }
 
     std::unique_ptr<MenuBar> bar = makeBar();
@@ -121,11 +121,37 @@ protected:
 
 TEST_F(Menus, EntriesAreFoundByName)
 {
-    EXPECT_EQ(bar->Find("EditUndo")->Name(), QStringLiteral("EditUndo"));
-    EXPECT_EQ(bar->Find("EditMenu")->ItemKind(), MenuItem::Kind::Title);
-    EXPECT_EQ(bar->Find("FileQuit")->ItemKind(), MenuItem::Kind::Quit);
+    EXPECT_EQ(&bar->Entry("EditUndo"), bar->Find("EditUndo"));
+    EXPECT_EQ(bar->Entry("EditUndo").Name(), QStringLiteral("EditUndo"));
+    EXPECT_EQ(bar->Entry("EditMenu").ItemKind(), MenuItem::Kind::Title);
+    EXPECT_EQ(bar->Entry("FileQuit").ItemKind(), MenuItem::Kind::Quit);
     EXPECT_EQ(bar->Find("NoSuchItem"), nullptr);
     EXPECT_EQ(bar->AllEntries().size(), 10u);
+}
+
+TEST_F(Menus, AMistypedNameIsLoggedAndGetsAStandInThatNoMenuShows)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg && QLatin1String(context.category) == QLatin1String("zorvo"))
+                logged << text;
+        });
+    MenuItem& stray = bar->Entry("EditUndoo");
+    stray.SetEnabled(true); // what the program goes on to do with it
+    MenuItem& again = bar->Entry("EditUndoo");
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(stray.Name(), QStringLiteral("EditUndoo"));
+    EXPECT_EQ(&again, &stray);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("EditUndoo"))) << logged[0].toStdString();
+    EXPECT_EQ(bar->Find("EditUndoo"), nullptr);
+    EXPECT_EQ(bar->AllEntries().size(), 10u);
+    QMenuBar* qbar = qbarOf(windowWithBar());
+    ASSERT_NE(qbar, nullptr);
+    EXPECT_FALSE(actionsOf(qbar, *bar).contains(stray.Action()));
 }
 
 TEST_F(Menus, EveryWindowShowsTheSameActions)
@@ -181,6 +207,7 @@ TEST_F(Menus, TextsAreShownAsGiven)
 TEST_F(Menus, TheAboutItemIsLastInTheLastMenu)
 {
     QMenuBar* qbar = qbarOf(windowWithBar());
+    ASSERT_NE(qbar, nullptr);
     const QList<QMenu*> menus = qbar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(menus.size(), 3);
     QAction* about = item("AppleAbout").Action();
@@ -245,7 +272,9 @@ TEST_F(Menus, OpeningAMenuBringsItsItemsUpToDate)
     window->Show();
     app->AddMenuHandler("FileNew", [] { return false; });
     item("FileNew").SetEnabled(false);
-    QMenu* fileMenu = qbarOf(window)->findChild<QMenu*>("FileMenu");
+    QMenuBar* qbar = qbarOf(window);
+    ASSERT_NE(qbar, nullptr);
+    QMenu* fileMenu = qbar->findChild<QMenu*>("FileMenu");
     ASSERT_NE(fileMenu, nullptr);
     fileMenu->popup(QPoint(0, 0));
     EXPECT_TRUE(item("FileNew").Enabled());

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/Text.h"
 
 #include "framework/BevelButton.h"
@@ -27,16 +27,10 @@
 #include <memory>
 
 using namespace fw;
-using fwtest::HostWindow;
 
 namespace {
 
-class Ownership : public ::testing::Test {
-protected:
-    void TearDown() override { fw::testing::DestroyAllWindows(); }
-
-    HostWindow* window = HostWindow::Create();
-};
+class Ownership : public fwtest::HostWindowTest {};
 
 /// A control that notes, as it goes, whether its widget is still there.
 class Probe : public Control {
@@ -122,7 +116,11 @@ TEST_F(Ownership, AWidgetThatOutlivesItsControlRunsNoneOfItsHandlers)
              control->TextChange = [&n](TextArea&) { ++n; };
              return fw::testing::WidgetOf(*control);
          },
-         [](QWidget* w) { w->findChild<QPlainTextEdit*>()->setPlainText("x"); }},
+         [](QWidget* w) {
+             auto* editor = w->findChild<QPlainTextEdit*>();
+             ASSERT_NE(editor, nullptr);
+             editor->setPlainText("x");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 #include "support/RunningCopy.h"
 #include "support/Text.h"
 

@@ -1,6 +1,7 @@
 # Fuzzing of the settings readers. The program builds with g++, but libFuzzer comes with clang,
-# so the fuzzer is built by its own command. Where clang's libFuzzer cannot build and run a
-# program, a seeded randomized test checks the same properties instead.
+# so the fuzzer is built by its own command, from the sources and with the flags of the library
+# target zorvo_settings_text. Where clang's libFuzzer cannot build and run a program, a seeded
+# randomized test checks the same properties instead.
 
 option(ZORVO_LIBFUZZER "Fuzz the settings readers with clang's libFuzzer when it is usable" ON)
 
@@ -29,24 +30,28 @@ endif()
 
 if(zorvo_fuzz_usable)
   message(STATUS "Settings reader: fuzzing with libFuzzer (${ZORVO_FUZZ_CLANGXX})")
-  set(fuzz_program
-    ${CMAKE_SOURCE_DIR}/storage/SettingsText.cpp
-    ${CMAKE_SOURCE_DIR}/app/LineEnds.cpp
-    ${CMAKE_SOURCE_DIR}/framework/TextUtil.cpp)
-  set(fuzz_depends ${fuzz_program}
-    ${CMAKE_SOURCE_DIR}/storage/SettingsText.h
-    ${CMAKE_SOURCE_DIR}/app/LineEnds.h
-    ${CMAKE_SOURCE_DIR}/framework/TextUtil.h
+  # The library's own source list and build flags; the fuzzer adds only its sanitizers.
+  set(fuzz_library zorvo_settings_text)
+  get_target_property(fuzz_library_sources ${fuzz_library} SOURCES)
+  get_target_property(fuzz_library_dir ${fuzz_library} SOURCE_DIR)
+  list(TRANSFORM fuzz_library_sources PREPEND ${fuzz_library_dir}/)
+  set(fuzz_program ${fuzz_library_sources})
+  list(FILTER fuzz_program INCLUDE REGEX "\\.cpp$")
+  set(fuzz_depends ${fuzz_library_sources}
     ${zorvo_fuzz_dir}/SettingsReaderFuzz.cpp
     ${zorvo_fuzz_dir}/SettingsInvariants.h)
   set(fuzz_binary ${CMAKE_CURRENT_BINARY_DIR}/fuzz/settings_reader_fuzz)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
-  set(qt_core_includes "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>")
+  set(fuzz_standard "-std=c++$<TARGET_PROPERTY:${fuzz_library},CXX_STANDARD>")
+  set(fuzz_definitions "$<TARGET_PROPERTY:${fuzz_library},COMPILE_DEFINITIONS>")
+  set(fuzz_includes "$<TARGET_PROPERTY:${fuzz_library},INCLUDE_DIRECTORIES>")
+  set(fuzz_options "$<TARGET_PROPERTY:${fuzz_library},COMPILE_OPTIONS>")
   add_custom_command(OUTPUT ${fuzz_binary}
-    COMMAND ${ZORVO_FUZZ_CLANGXX} -std=c++20 -g -O1 -fPIC -Wall -Wextra
-      -fsanitize=fuzzer,address -DQT_NO_KEYWORDS
-      "$<$<BOOL:${qt_core_includes}>:-I$<JOIN:${qt_core_includes},;-I>>"
-      -I${CMAKE_SOURCE_DIR} -I${CMAKE_CURRENT_SOURCE_DIR}
+    COMMAND ${ZORVO_FUZZ_CLANGXX} ${fuzz_standard} -g -O1 -fPIC -fsanitize=fuzzer,address
+      ${fuzz_options}
+      "$<$<BOOL:${fuzz_definitions}>:-D$<JOIN:${fuzz_definitions},;-D>>"
+      "$<$<BOOL:${fuzz_includes}>:-I$<JOIN:${fuzz_includes},;-I>>"
+      -I${CMAKE_CURRENT_SOURCE_DIR}
       ${zorvo_fuzz_dir}/SettingsReaderFuzz.cpp ${fuzz_program}
       $<TARGET_FILE:Qt6::Core> -o ${fuzz_binary}
     DEPENDS ${fuzz_depends}

@@ -1,4 +1,5 @@
 #include "scorecard/Scoring.h"
+#include "support/CardValues.h"
 #include "support/Text.h"
 
 #include "dice/GameStateText.h"
@@ -10,26 +11,9 @@
 #include <array>
 #include <optional>
 
+using cardvalues::countsOf;
+
 namespace {
-
-/// Face counts of a roll written as its five faces, e.g. "33355".
-Scoring::FaceCounts countsOf(const char* roll)
-{
-    Scoring::FaceCounts counts{};
-    for (const char* face = roll; *face != '\0'; ++face)
-        ++counts[static_cast<std::size_t>(*face - '1')];
-    return counts;
-}
-
-/// A column as a new game leaves it: every category free, the bonus and totals "0".
-Scoring::ColumnCells newColumn()
-{
-    Scoring::ColumnCells cells;
-    for (qint64 row = 0; row < 18; ++row)
-        cells[static_cast<std::size_t>(row)] =
-            Scoring::isCategoryRow(row) ? Scoring::freeCellMarker() : u("0");
-    return cells;
-}
 
 constexpr std::array<qint64, 15> kCategoryRows{0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
@@ -144,7 +128,7 @@ TEST(Scoring, ColumnTotalsAndTheBonusThreshold)
 
 TEST(Scoring, AbsurdCellTextsDoNotOverflow)
 {
-    Scoring::ColumnCells cells = newColumn();
+    Scoring::ColumnCells cells = cardvalues::column();
     cells[0] = u("1e300");
     cells[15] = u("1e300");
     const Scoring::ColumnTotals totals = Scoring::columnTotals(cells);
@@ -158,7 +142,7 @@ TEST(Scoring, TurnPassesInColumnOrder)
         {1, 1, 1}, {1, 2, 2}, {2, 2, 1}, {1, 3, 2}, {2, 3, 3}, {3, 3, 1},
         {1, 4, 2}, {3, 4, 4}, {4, 4, 1}, {3, 2, 1}, {0, 2, 1},
     };
-    const Scoring::ColumnCells column1 = newColumn();
+    const Scoring::ColumnCells column1 = cardvalues::column();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.player << " of " << c.players);
         EXPECT_EQ(Scoring::nextPlayer(c.player, c.players), c.next);
@@ -169,7 +153,7 @@ TEST(Scoring, TurnPassesInColumnOrder)
 
 TEST(Scoring, CountsFreeCategoryCells)
 {
-    Scoring::ColumnCells cells = newColumn();
+    Scoring::ColumnCells cells = cardvalues::column();
     EXPECT_EQ(Scoring::freeCategoryCells(cells), 15);
     cells[3] = u("0");
     cells[16] = u("50");
@@ -182,17 +166,21 @@ TEST(Scoring, GameEndsAfterTheLastColumnFills)
     const Scoring::FaceCounts counts = countsOf("12345");
     for (qint64 players = 1; players <= 4; ++players) {
         SCOPED_TRACE(players);
-        std::array<Scoring::ColumnCells, 4> columns{newColumn(), newColumn(), newColumn(),
-                                                    newColumn()};
+        std::array<Scoring::ColumnCells, CardRows::kPlayerColumns> columns;
+        columns.fill(cardvalues::column());
         QString state = GameStateText::newGame();
         const qint64 placements = 15 * players;
         for (qint64 done = 1; done <= placements; ++done) {
             SCOPED_TRACE(done);
             ASSERT_NE(GameStateText::throwCount(state), GameStateText::kGameOver);
             const qint64 player = GameStateText::playerDigit(state);
+            ASSERT_GE(player, 1);
+            ASSERT_LE(player, players);
             Scoring::ColumnCells& column = columns[static_cast<std::size_t>(player - 1)];
             // Fill from the bottom up so each placement finds its own free cell.
             const auto free = static_cast<std::size_t>(Scoring::freeCategoryCells(column));
+            ASSERT_GE(free, 1u);
+            ASSERT_LE(free, kCategoryRows.size());
             const auto row = static_cast<std::size_t>(kCategoryRows[free - 1]);
             const std::optional<QString> written =
                 Scoring::placedText(static_cast<qint64>(row), counts, column[row]);

@@ -51,7 +51,7 @@ TEST_F(SettingsFileTest, QuittingWritesTheFileAndTheNextStartRestoresEverything)
     EXPECT_EQ(dice().Left(), 300);
     EXPECT_EQ(dice().Top(), 120);
     EXPECT_EQ(card().Left(), 580);
-    EXPECT_EQ(app().tuloslista.size(), 2);
+    ASSERT_EQ(app().tuloslista.size(), 2);
     EXPECT_EQ(app().tuloslista.first(), QStringLiteral("240\tAnna\t1.1.2026 12.00"));
     EXPECT_TRUE(readFile(settingsPath()).startsWith("Zorvo1.2pref\t3\t0100\tlukko1\ntikkuTL|120|300\npel\nAnna\t\tEero\t\ntul\n"));
 }

@@ -98,10 +98,12 @@ TEST_F(MenuBarTest, EveryWindowShowsTheSameMenusAndAboutSitsInTheHelpMenu)
         QStringList titles;
         for (const QAction* action : bar->actions())
             titles << action->text();
-        EXPECT_EQ(titles, (QStringList{"File", "Edit", "Extra", "Help"}));
+        ASSERT_EQ(titles, (QStringList{"File", "Edit", "Extra", "Help"}));
         const QList<QAction*> extra = bar->actions()[2]->menu()->actions();
         EXPECT_FALSE(extra.contains(Menu::Item(QStringLiteral("AppleAbout")).Action()));
-        EXPECT_EQ(bar->actions()[3]->menu()->actions().last(), Menu::Item(QStringLiteral("AppleAbout")).Action());
+        const QList<QAction*> help = bar->actions()[3]->menu()->actions();
+        ASSERT_FALSE(help.isEmpty());
+        EXPECT_EQ(help.last(), Menu::Item(QStringLiteral("AppleAbout")).Action());
         EXPECT_TRUE(bar->actions()[0]->menu()->actions().contains(Menu::Item(QStringLiteral("FileNew")).Action()));
     }
 }
@@ -112,6 +114,7 @@ TEST_F(MenuBarTest, SeparatorsAreDrawnAsBareLinesInEveryWindow)
         SCOPED_TRACE(window->Title().toStdString());
         const QMenuBar* bar = fw::testing::FrameOf(*window)->findChild<QMenuBar*>();
         ASSERT_TRUE(bar);
+        ASSERT_GE(bar->actions().size(), 3);
         const QList<QAction*> edit = bar->actions()[1]->menu()->actions();
         const QList<QAction*> extra = bar->actions()[2]->menu()->actions();
         ASSERT_GE(edit.size(), 2);

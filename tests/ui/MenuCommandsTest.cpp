@@ -39,6 +39,7 @@ protected:
     {
         const QMenuBar* bar = fw::testing::FrameOf(dice())->findChild<QMenuBar*>();
         ASSERT_TRUE(bar);
+        ASSERT_GE(bar->actions().size(), 3);
         QMenu* extra = bar->actions()[2]->menu();
         ASSERT_TRUE(extra);
         Q_EMIT extra->aboutToShow();

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "dice/Window1.h"
+#include "framework/Random.h"
 #include "framework/SystemInfo.h"
 #include "framework/TextUtil.h"
 #include "framework/TestingWidgets.h"
@@ -281,9 +282,11 @@ TEST_F(RenameDialogTest, HandingEveryPlayerToTheComputerOffersThePauseAndTheComp
     EXPECT_TRUE(dice().BevelButton2->Visible());
     EXPECT_TRUE(dice().autopeliOn);
 
-    // The computer now plays player 1's turn at the next tick.
+    // The computer now plays player 1's turn at the next tick. Its roll is one pair, which it
+    // keeps for the next roll; a straight or a house it would place at once, passing the turn.
+    fw::testing::ScriptRandom({0, 0, 1, 2, 4});
     dice().Timer1->Fire();
-    EXPECT_EQ(dice().gameState().mid(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(dice().gameState(), QStringLiteral("«1»«1»"));
 
     // Handing player 2 back to a person takes the button away.
     Window2& dialog = clickPlayer(1);

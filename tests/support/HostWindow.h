@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <utility>
 
@@ -41,6 +43,14 @@ protected:
         SetHeight(320);
     }
     void CreateControls() override {}
+};
+
+/// A test of controls in one host window; every window is gone at its end.
+class HostWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { fw::testing::DestroyAllWindows(); }
+
+    HostWindow* window = HostWindow::Create();
 };
 
 /// Shows the window and brings it to the front as a click on it would. The offscreen platform
