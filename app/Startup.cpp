@@ -88,7 +88,7 @@ std::optional<int> _ClaimSettingsFolder()
     case fw::SingleCopy::Claim::OtherCopyUnreachable:
         break;
     }
-    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()));
+    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()), {copy->LockPath()});
     delete copy;
     return 1;
 }
