@@ -56,12 +56,25 @@ protected:
         const QWindow* native = fw::testing::FrameOf(window)->windowHandle();
         return native && native->flags().testFlag(Qt::WindowStaysOnTopHint);
     }
+    /// Another program comes to the front.
+    void toBackground()
+    {
+        otherProgram_.show();
+        otherProgram_.activateWindow();
+        for (int pass = 0; pass < 20 && QApplication::activeWindow() != &otherProgram_; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &otherProgram_);
+        app().SetActive(false);
+    }
     /// Activation and the check that a window is left on screen run on the next passes.
     static void settle()
     {
         for (int pass = 0; pass < 10; ++pass)
             QCoreApplication::processEvents();
     }
+
+private:
+    QWidget otherProgram_;
 };
 
 TEST_F(RenameDialogTest, APlayerButtonOpensTheDialogForThatPlayerInPlaceOfTheDiceWindow)
@@ -243,9 +256,7 @@ TEST_F(RenameDialogTest, NoRoadLeavesTheProgramWithoutAWindowOnScreen)
         Window2& dialog = clickPlayer(1);
         type(dialog, QStringLiteral("Kept"));
         road.take(dialog);
-        // Another program comes to the front.
-        QApplication::setActiveWindow(nullptr);
-        app().SetActive(false);
+        toBackground();
         settle();
         EXPECT_TRUE(dialog.OnScreen()) << "the dialog stands in for the hidden dice window";
         EXPECT_FALSE(dice().Visible());
@@ -257,26 +268,39 @@ TEST_F(RenameDialogTest, NoRoadLeavesTheProgramWithoutAWindowOnScreen)
     }
 }
 
-TEST_F(RenameDialogTest, ASecondStartBringsTheDialogToTheFrontInPlaceOfTheDiceWindow)
+TEST_F(RenameDialogTest, ASecondStartBringsTheDialogOrTheDiceWindowToTheFrontAlsoWhenHidden)
 {
     Window2& dialog = clickPlayer(2);
-    ASSERT_TRUE(uitest::BringToFront(card()));
-    fw::testing::FrameOf(dialog)->showMinimized();
-    QApplication::setActiveWindow(nullptr);
-    app().SetActive(false);
-
-    fw::BringWindowsToFront();
-    EXPECT_TRUE(uitest::WaitUntilFront(dialog));
-    EXPECT_TRUE(dialog.OnScreen());
-    EXPECT_FALSE(dice().Visible());
+    const struct {
+        const char* how;
+        std::function<void(fw::Window&)> leave;
+    } ways[] = {
+        {"minimised", [](fw::Window& window) { fw::testing::FrameOf(window)->showMinimized(); }},
+        {"hidden", [](fw::Window& window) { window.Hide(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.leave(dialog);
+        settle();
+        toBackground();
+        fw::BringWindowsToFront();
+        EXPECT_TRUE(uitest::WaitUntilFront(dialog));
+        EXPECT_TRUE(dialog.OnScreen());
+        EXPECT_FALSE(dice().Visible()) << "the dialog stands in for it";
+        app().SetActive(true);
+    }
 
     dialog.muutos[1]->Push();
-    fw::testing::FrameOf(dice())->showMinimized();
-    QApplication::setActiveWindow(nullptr);
-    app().SetActive(false);
-    fw::BringWindowsToFront();
-    EXPECT_TRUE(uitest::WaitUntilFront(dice()));
-    EXPECT_TRUE(dice().OnScreen());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.leave(dice());
+        settle();
+        toBackground();
+        fw::BringWindowsToFront();
+        EXPECT_TRUE(uitest::WaitUntilFront(dice()));
+        EXPECT_TRUE(dice().OnScreen());
+        app().SetActive(true);
+    }
 }
 
 TEST_F(RenameDialogTest, WhenTheProgramGoesToTheBackgroundTheDialogStaysAsTheWayBack)
