@@ -162,8 +162,11 @@ void App::lueVanhatPreferenssit()
 void App::kirjoitaPreferenssit()
 {
     const QString failure = saveSettings(currentValues(*this));
-    if (!failure.isEmpty())
-        fw::MsgBox(failure);
+    if (failure.isEmpty())
+        return;
+    // The message names the settings file.
+    const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
+    fw::MsgBox(failure, item ? QStringList{item->NativePath()} : QStringList{});
 }
 
 void App::kirjoitaPreferenssitHiljaa()
