@@ -65,7 +65,8 @@ void WindowFrame::changeEvent(QEvent* event)
 void WindowFrame::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (window_ && !window_->IsClosed())
+    // Also when the window closed: it may have been the last one on screen.
+    if (window_)
         window_->frameLeftScreen();
 }
 

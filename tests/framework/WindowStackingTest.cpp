@@ -114,7 +114,12 @@ TEST_F(WindowStacking, WhenNoWindowIsLeftOnScreenTheMainWindowComesBack)
              main.Hide();
              fw::testing::FrameOf(other)->showMinimized();
          }},
-        {"main hidden, the other closed", [](Window& main, Window& other) { main.Hide(); other.Close(); }},
+        {"main hidden, then the other closed",
+         [](Window& main, Window& other) {
+             main.Hide();
+             settle();
+             other.Close();
+         }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
