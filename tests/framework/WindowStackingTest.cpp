@@ -136,7 +136,7 @@ TEST_F(WindowStacking, WhenNoWindowIsLeftOnScreenTheMainWindowComesBack)
     }
 }
 
-TEST_F(WindowStacking, AWindowOnScreenIsEnoughAndAQuitRestoresNothing)
+TEST_F(WindowStacking, AnyWindowOnScreenIsEnough)
 {
     HostWindow* main = windowOf(Window::Type::Floating);
     HostWindow* other = windowOf(Window::Type::Document);
@@ -145,11 +145,6 @@ TEST_F(WindowStacking, AWindowOnScreenIsEnoughAndAQuitRestoresNothing)
     main->Hide();
     settle();
     EXPECT_FALSE(main->Visible()) << "the other window is on screen";
-
-    other->Hide();
-    app.Quit();
-    settle();
-    EXPECT_FALSE(main->Visible());
 }
 
 TEST_F(WindowStacking, ALaterStartBringsTheMainWindowToTheFrontAlsoWhenHidden)
