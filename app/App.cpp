@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Pictures.h"
+#include "dice/Window1.h"
 #include "framework/SystemInfo.h"
 #include "scorecard/tulos.h"
 #include "ui/Window2.h"
@@ -41,14 +42,28 @@ void App::Event_Open()
 
 void App::Event_Deactivate()
 {
-    tulos::instance().Hide();
+    if (tulos::exists())
+        tulos::instance().Hide();
 }
 
 void App::Event_Activate()
 {
+    // A message box at start (an unreadable settings file, a copy already running) activates
+    // the program before the game has a window: the card comes only with the dice window.
+    if (!Window1::exists())
+        return;
     tulos::instance().Show();
     if (ikkuna2OnAuki)
         Window2::instance().ShowInFront();
+}
+
+fw::Window* App::MainWindow()
+{
+    if (ikkuna2OnAuki && Window2::exists())
+        return &Window2::instance();
+    if (Window1::exists())
+        return &Window1::instance();
+    return nullptr;
 }
 
 bool App::IsMacOSX() const

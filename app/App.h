@@ -47,6 +47,8 @@ public:
     void Event_Activate() override;
     void Event_EnableMenuItems() override;
     void Event_CommitData() override;
+    /// The dice window, or the rename dialog while it stands in for it.
+    fw::Window* MainWindow() override;
 
     // Menu commands; each returns whether it handled the command.
     bool _AppleAbout_Action();

@@ -92,7 +92,7 @@ std::optional<int> _ClaimSettingsFolder()
     // The settings stay the running copy's, whatever ends this one while the player reads the
     // box: OK, a logout's signal or the session's request to save.
     App::instance().EndWithoutOpening();
-    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()));
+    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()), {copy->LockPath()});
     delete copy;
     return 1;
 }

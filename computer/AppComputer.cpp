@@ -28,8 +28,14 @@ bool App::_ApuSijoitaSuositellusti_Action()
 {
     arvioipeli();
     tulos& card = tulos::instance();
-    if (const std::optional<int> row = card.hintedRow())
+    if (const std::optional<int> row = card.hintedRow()) {
         card.sijoitatulos(*row);
+        // The person placed from whichever window was in front: the card takes the keyboard, so
+        // that its shortcuts work at once, as after a double-click on it. The computer's own
+        // placements only focus the card inside it and never take the front.
+        if (IsActive())
+            card.BringToFront();
+    }
     return true;
 }
 

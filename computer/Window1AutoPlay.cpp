@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "dice/GameStateText.h"
+#include "framework/MessageBox.h"
 
 namespace {
 fw::PicturePtr pausePicture()
@@ -22,7 +23,9 @@ void Window1::Timer1_Action(fw::Timer&)
     const qint64 player = GameStateText::playerDigit(gameState());
     const bool computerPlays = player >= 1 && player <= static_cast<qint64>(app.konepelaaja.size())
                                && app.konepelaaja[player - 1];
-    if (!computerPlays || autopeliPause)
+    // A message box runs its own event loop: a turn played meanwhile would pass the turn under
+    // the handler that showed the box, which goes on with the player it started with.
+    if (!computerPlays || autopeliPause || fw::MessageBoxShown())
         return;
     teearvonta();
     app.sijoitaTaiArvo();

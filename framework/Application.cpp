@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
+#include <QTimer>
 
 namespace fw {
 
@@ -135,10 +136,30 @@ void Application::SetActive(bool active)
     if (active == active_ || quitting_)
         return;
     active_ = active;
+    Window::KeepFloatingInFront();
     if (active)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+void Application::KeepAWindowOnScreen()
+{
+    if (screenCheckPending_ || quitting_)
+        return;
+    screenCheckPending_ = true;
+    // Windows are hidden and shown in pairs (the rename dialog stands in for the dice window):
+    // only what is left once the event is done counts.
+    QTimer::singleShot(0, this, [this] {
+        screenCheckPending_ = false;
+        if (quitting_)
+            return;
+        for (const Window* window : Window::All())
+            if (window->OnScreen())
+                return;
+        if (Window* main = MainWindow())
+            main->Restore();
+    });
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@ namespace fw {
 
 class MenuBar;
 class MenuItem;
+class Window;
 
 /// The version data an application carries.
 struct VersionData {
@@ -66,6 +67,15 @@ public:
     void SetActive(bool active);
     bool IsActive() const { return active_; }
 
+    /// The window through which the person finds the program again: restored whenever the
+    /// program would otherwise be left with no window on screen, and brought to the front by a
+    /// later start of the program. None by default.
+    virtual Window* MainWindow() { return nullptr; }
+    /// Once the current event is done, makes sure that a window of the program is on screen:
+    /// when none is, the main window is restored, without taking the front from another program.
+    /// Runs whenever a window is hidden, minimised or closed.
+    void KeepAWindowOnScreen();
+
     // Application events.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
@@ -84,6 +94,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     bool quitting_ = false;
     bool active_ = false;
+    bool screenCheckPending_ = false;
     int exitCode_ = 0;
 };
 

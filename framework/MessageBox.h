@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -8,7 +9,13 @@
 namespace fw {
 
 /// Shows a modal message box with the text and an OK button; returns when it is dismissed.
-void MsgBox(const QString& text);
+/// Each piece of `keptWhole` that the text holds (a file's path, say) is kept on one line where
+/// the box's usual width allows, instead of breaking after a "/" or at a blank.
+void MsgBox(const QString& text, const QStringList& keptWhole = {});
+
+/// Whether a message box is on screen: the program's events go on in the box's own event loop
+/// until it is dismissed.
+bool MessageBoxShown();
 
 } // namespace fw
 
@@ -17,7 +24,9 @@ namespace fw::testing {
 void RecordMessageBoxes();
 /// The texts of the message boxes recorded so far, oldest first.
 std::vector<QString>& RecordedMessageBoxes();
-/// Runs `action` with the text of each recorded message box, while the box counts as shown
-/// (nullptr: nothing), as the box's own event loop would run what comes meanwhile.
-void SetWhileMessageBoxIsUp(std::function<void(const QString&)> action);
+/// Runs `whileShown` with the text of every recorded box while the box counts as shown, as the
+/// events that come while a real box waits for its OK would run (nothing = none).
+void WhileMessageBoxShown(std::function<void(const QString&)> whileShown);
+/// The text as a box shows it: the pieces kept whole where they fit.
+QString MessageBoxText(const QString& text, const QStringList& keptWhole);
 } // namespace fw::testing

@@ -1,5 +1,6 @@
 #include "framework/SingleCopy.h"
 
+#include "framework/Application.h"
 #include "framework/Log.h"
 #include "framework/Window.h"
 
@@ -177,17 +178,26 @@ void SingleCopy::acceptRequests()
 
 void BringWindowsToFront()
 {
-    QWidget* newest = nullptr;
+    // The application's main window comes back even when it was hidden, and takes the focus;
+    // without one the newest window does.
+    Application* app = Application::Current();
+    Window* main = app ? app->MainWindow() : nullptr;
+    if (main)
+        main->Restore();
+    QWidget* front = nullptr;
     for (Window* window : Window::All()) {
-        QWidget* frame = window->Frame();
-        if (!frame->isVisible())
+        if (!window->Visible())
             continue;
-        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-        frame->raise();
-        newest = frame;
+        window->Restore();
+        window->Frame()->raise();
+        front = window->Frame();
     }
-    if (newest)
-        newest->activateWindow();
+    if (main && main->Visible())
+        front = main->Frame();
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
 }
 
 } // namespace fw

@@ -53,8 +53,8 @@ private:
     QLocalServer* server_ = nullptr;
 };
 
-/// Shows the program's visible windows (restored when minimised) in front of other programs;
-/// the newest of them gets the focus.
+/// Shows the program's visible windows and its main window (restored when minimised) in front
+/// of other programs; the main window, or else the newest of them, gets the focus.
 void BringWindowsToFront();
 
 } // namespace fw

@@ -1,5 +1,7 @@
 #include "framework/TextUtil.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
 #include <limits>
 
@@ -151,6 +153,35 @@ QString OneLine(const QString& text)
         inBreak = breaks;
     }
     return line;
+}
+
+namespace {
+constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kNoBreakSpace(0x00A0);
+} // namespace
+
+QString KeepOnOneLine(const QString& text)
+{
+    QString joined;
+    joined.reserve(text.size() * 2);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (start > 0)
+            joined += kWordJoiner;
+        for (QChar c : QStringView(text).sliced(start, end - start))
+            joined += c == QLatin1Char(' ') ? kNoBreakSpace : c;
+        start = end;
+    }
+    return joined;
+}
+
+QString AllowLineBreaks(const QString& text)
+{
+    QString plain = text;
+    plain.remove(kWordJoiner);
+    plain.replace(kNoBreakSpace, QLatin1Char(' '));
+    return plain;
 }
 
 } // namespace fw

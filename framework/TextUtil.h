@@ -34,6 +34,13 @@ qint64 CountFields(const QString& text, const QString& separator);
 /// Every occurrence of `from` replaced by `to`.
 QString ReplaceAll(const QString& text, const QString& from, const QString& to);
 
+/// The text with no line-break opportunity inside it, so that a wrapping label moves it to the
+/// next line whole: an invisible word joiner between its characters (never inside one) and
+/// no-break spaces for its blanks.
+QString KeepOnOneLine(const QString& text);
+/// A text as it was before KeepOnOneLine: without the joiners, with blanks for no-break spaces.
+QString AllowLineBreaks(const QString& text);
+
 /// Formats with the pattern "#.00": integer part without leading zeros (none for 0),
 /// the decimal separator, exactly two rounded decimals.
 QString FormatHashDot00(double value, QChar decimalSeparator = QLatin1Char('.'));

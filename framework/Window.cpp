@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/Keyboard.h"
 #include "framework/MenuBar.h"
+#include "framework/MessageBox.h"
 #include "framework/WindowFrame.h"
 
 #include <QApplication>
@@ -53,8 +54,20 @@ void WindowFrame::resizeEvent(QResizeEvent* event)
 void WindowFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && window_ && !window_->IsClosed())
+    if (!window_ || window_->IsClosed())
+        return;
+    if (event->type() == QEvent::ActivationChange)
         window_->frameActivationChanged(isActiveWindow());
+    else if (event->type() == QEvent::WindowStateChange && isMinimized())
+        window_->frameLeftScreen();
+}
+
+void WindowFrame::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Also when the window closed: it may have been the last one on screen.
+    if (window_)
+        window_->frameLeftScreen();
 }
 
 void WindowFrame::keyPressEvent(QKeyEvent* event)
@@ -117,6 +130,7 @@ void Window::SetTitle(const QString& title)
 
 void Window::SetType(Type type)
 {
+    type_ = type;
     Qt::WindowFlags flags = Qt::Window;
     if (type == Type::Sheet)
         flags = Qt::Dialog;
@@ -213,6 +227,11 @@ bool Window::Visible() const
     return frame_->isVisible();
 }
 
+bool Window::OnScreen() const
+{
+    return frame_->isVisible() && !frame_->isMinimized();
+}
+
 void Window::Show()
 {
     if (closed_)
@@ -223,12 +242,33 @@ void Window::Show()
     bool quietly = app && app->IsActive();
     for (const Window* other : registry())
         quietly = quietly || (other != this && !other->IsClosed() && other->Visible());
+    showFrame(quietly);
+}
+
+void Window::Restore()
+{
+    if (closed_)
+        return;
+    if (frame_->isMinimized()) {
+        // Shown afresh rather than restored in place: a window manager gives the front to a
+        // window it brings back from the minimised state, but not to one that appears quietly.
+        frame_->hide();
+        frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
+    }
+    if (!frame_->isVisible())
+        showFrame(true);
+}
+
+void Window::showFrame(bool quietly)
+{
     frame_->setAttribute(Qt::WA_ShowWithoutActivating, quietly);
     if (QWindow* native = frame_->windowHandle())
         native->setProperty("_q_showWithoutActivating", quietly);
     frame_->show();
     if (!quietly)
         frame_->raise();
+    // Qt makes the native window anew when it is shown after its stacking changed.
+    keepInFront();
 }
 
 void Window::Hide()
@@ -256,6 +296,29 @@ void Window::frameActivationChanged(bool active)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+void Window::frameLeftScreen()
+{
+    if (Application* app = Application::Current())
+        app->KeepAWindowOnScreen();
+}
+
+void Window::keepInFront()
+{
+    if (type_ == Type::Document)
+        return;
+    const Application* app = Application::Current();
+    const bool inFront = app && app->IsActive() && !MessageBoxShown();
+    // Set on the native window: the widget's own flags would hide it to apply them.
+    if (QWindow* native = frame_->windowHandle())
+        native->setFlag(Qt::WindowStaysOnTopHint, inFront);
+}
+
+void Window::KeepFloatingInFront()
+{
+    for (Window* window : All())
+        window->keepInFront();
 }
 
 void Window::SetFocus()

@@ -55,8 +55,13 @@ public:
     void SetMinimumSize(int width, int height);
 
     bool Visible() const;
+    /// Visible and not minimised: the person can see the window.
+    bool OnScreen() const;
     void Show();
     void Hide();
+    /// Shows the window, restored when minimised, without taking the front from another window
+    /// or program.
+    void Restore();
     /// Closes the window for good: the next use of its class makes a new one.
     void Close();
     bool IsClosed() const { return closed_; }
@@ -79,6 +84,10 @@ public:
     static Window* Front();
     /// Every window that exists and has not closed, oldest first.
     static std::vector<Window*> All();
+    /// Floating windows and sheets stay in front of the program's other windows while the
+    /// program is in front and shows no message box; otherwise they stack like any window, so
+    /// that they never cover another program or a message box. Runs when either changes.
+    static void KeepFloatingInFront();
 
     // Window events.
     virtual void Event_Open() {}
@@ -117,12 +126,16 @@ private:
     int menuBarHeight() const;
     void frameClosed();
     void frameActivationChanged(bool active);
+    void frameLeftScreen();
+    void showFrame(bool quietly);
+    void keepInFront();
 
     WindowFrame* frame_;
     QWidget* content_;
     std::vector<std::unique_ptr<Control>> controls_;
     bool closed_ = false;
     bool resizable_ = false;
+    Type type_ = Type::Document;
 };
 
 /// The one implicit instance of a window class: made on first use, made afresh on the next

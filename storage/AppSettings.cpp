@@ -46,12 +46,13 @@ void keepUnreadableFile(const fw::FolderItem& item, const QString& readReason)
     QString moveReason;
     if (const std::optional<fw::FolderItem> kept = item.MoveAside(kUnreadableCopy, &moveReason)) {
         warn(QStringLiteral("the unreadable settings file was kept as %1").arg(kept->NativePath()));
-        fw::MsgBox(Module1::kTekstiAsetuksetSivuun().arg(readReason, kept->NativePath()));
+        fw::MsgBox(Module1::kTekstiAsetuksetSivuun().arg(readReason, kept->NativePath()), {kept->NativePath()});
         return;
     }
     warn(QStringLiteral("cannot move the unreadable settings file aside: %1").arg(moveReason));
     unreadableInTheWay() = item;
-    fw::MsgBox(Module1::kTekstiAsetuksetEiSivuun().arg(item.NativePath(), readReason, moveReason));
+    fw::MsgBox(Module1::kTekstiAsetuksetEiSivuun().arg(item.NativePath(), readReason, moveReason),
+               {item.NativePath()});
 }
 
 /// Writes the settings file; what the player is to be told when it could not be saved, or
@@ -176,8 +177,11 @@ void App::kirjoitaPreferenssit()
     if (!settingsRead_)
         return;
     const QString failure = saveSettings(currentValues(*this));
-    if (!failure.isEmpty())
-        fw::MsgBox(failure);
+    if (failure.isEmpty())
+        return;
+    // The message names the settings file.
+    const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
+    fw::MsgBox(failure, item ? QStringList{item->NativePath()} : QStringList{});
 }
 
 void App::kirjoitaPreferenssitHiljaa()

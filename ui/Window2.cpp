@@ -18,7 +18,9 @@ void Window2::Layout()
     SetMenuBar(&Menu::instance());
     SetType(Type::Sheet);
     SetTitle(QStringLiteral("Muuta pelaajan nimi"));
-    SetTitleBarButtons(true, true);
+    // No minimise box: the dialog stands in for the hidden dice window, and minimised it would
+    // leave the program nothing on screen once the card hides with the program.
+    SetTitleBarButtons(false, true);
     SetResizable(true);
     SetMinimumSize(64, 64);
     SetWidth(285);
@@ -85,12 +87,11 @@ void Window2::Event_Activate()
 
 void Window2::Event_Deactivate()
 {
-    // Another window of the program came to the front: the dialog steps aside until the next
-    // activation of the program or the next player button. When the whole program goes to the
-    // background the dialog stays on screen: the dice window is hidden meanwhile, and a desktop
-    // without a dock offers no way back to a program whose windows are all hidden.
-    if (fw::Window::Front())
-        Hide();
+    // The dialog stays on screen whatever comes to the front. As a sheet it floats above the
+    // score card, the About and high-score windows while the program is in front, so a click on
+    // the card (another player button) leaves it in front; when the whole program goes to the
+    // background it is the program's one window on screen, since the dice window is hidden
+    // meanwhile and the card hides with the program.
 }
 
 void Window2::Event_Close()

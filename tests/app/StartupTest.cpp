@@ -5,10 +5,16 @@
 #include "app/Pictures.h"
 #include "dice/Window1.h"
 #include "framework/SystemInfo.h"
+#include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
+#include "storage/tuloslistaikkuna.h"
+#include "ui/AboutIkkuna.h"
 #include "ui/Menu.h"
 
 #include <QAction>
+#include <QWindow>
+
+#include <initializer_list>
 
 using StartupTest = ProgramFixture;
 
@@ -63,6 +69,30 @@ TEST_F(StartupTest, DeactivationHidesTheScoreCardAndActivationBringsItBack)
     EXPECT_FALSE(card().Visible());
     app().SetActive(true);
     EXPECT_TRUE(card().Visible());
+}
+
+TEST_F(StartupTest, TheDiceWindowFloatsInFrontOfTheGamesOtherWindowsWhileTheProgramIsInFront)
+{
+    const auto staysOnTop = [](const fw::Window& window) {
+        const QWindow* native = fw::testing::FrameOf(window)->windowHandle();
+        return native && native->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    StartProgram();
+    app().SetActive(true);
+    app().Choose(Menu::Item(QStringLiteral("AppleAbout")));
+    app().Choose(Menu::Item(QStringLiteral("Aputuloslista")));
+    ASSERT_TRUE(AboutIkkuna::exists());
+    ASSERT_TRUE(tuloslistaikkuna::exists());
+    card().BringToFront();
+    EXPECT_TRUE(staysOnTop(dice()));
+    for (const fw::Window* other : std::initializer_list<const fw::Window*>{
+             &card(), &AboutIkkuna::instance(), &tuloslistaikkuna::instance()})
+        EXPECT_FALSE(staysOnTop(*other)) << other->Title().toStdString();
+    // An ordinary window of the task list, not a utility window.
+    EXPECT_EQ(fw::testing::FrameOf(dice())->windowType(), Qt::Window);
+
+    app().SetActive(false);
+    EXPECT_FALSE(staysOnTop(dice())) << "never in front of another program";
 }
 
 TEST_F(StartupTest, EveryRoadToQuitEndsTheApplicationOnce)

@@ -3,6 +3,7 @@
 #include "dice/GameStateText.h"
 #include "dice/UndoStore.h"
 #include "framework/FolderItem.h"
+#include "framework/MessageBox.h"
 #include "framework/TestingWidgets.h"
 #include "scorecard/Scoring.h"
 #include "storage/tuloslistaikkuna.h"
@@ -119,6 +120,38 @@ TEST_F(ComputerPlaysTest, TheComputerKeepsItsFacesAndPlacesByTheThirdRoll)
     EXPECT_EQ(state(), QStringLiteral("«0»«1»"));
     for (int die = 0; die < 5; ++die)
         EXPECT_FALSE(dice().Lukko[die]->Value()) << die;
+}
+
+TEST_F(ComputerPlaysTest, TheComputersTurnWaitsWhileAMessageBoxIsShown)
+{
+    startWith(2, {false, true, false, false});
+    playTurn({{1, 2, 3, 4, 5}, kSmallStraight});
+    scriptFaces({5, 5, 1, 5, 2});
+    tick();
+    ASSERT_EQ(state(), QStringLiteral("«1»«2»")) << "the computer holds its fives for the next roll";
+
+    // The person double-clicks the bonus row during the computer's turn. The box waits for its
+    // OK in an event loop of its own, where the one-second timer keeps coming.
+    fw::testing::WhileMessageBoxShown([this](const QString&) {
+        scriptFaces({3, 4, 5, 1});
+        for (int i = 0; i < 3; ++i)
+            tick();
+    });
+    place(kBonus);
+    fw::testing::WhileMessageBoxShown({});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("You cannot put it there, choose another place!")});
+    EXPECT_EQ(state(), QStringLiteral("«1»«2»"));
+    EXPECT_EQ(app().mikapalsta, 2);
+    EXPECT_TRUE(card().BBpelaaja[1]->Value()) << "the computer's button marks the player whose turn it is";
+    EXPECT_FALSE(card().BBpelaaja[0]->Value());
+
+    // Once the box is gone the computer finishes its turn.
+    tick();
+    tick();
+    EXPECT_EQ(cell(kOnes + 4, 2), QStringLiteral("20"));
+    EXPECT_EQ(state(), QStringLiteral("«0»«1»"));
+    EXPECT_TRUE(card().BBpelaaja[0]->Value());
+    EXPECT_FALSE(card().BBpelaaja[1]->Value());
 }
 
 TEST_F(ComputerPlaysTest, APersonsRollCountsAsOneOfTheComputersThree)

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace CardRows;
 
 /// Keys pressed in the score card window as a person presses them: through the shortcut map to
@@ -21,14 +23,20 @@ protected:
         StartProgram();
         app().pikalukot = on;
         card().BringToFront();
-        for (int pass = 0; pass < 20 && !card().IsActive(); ++pass)
-            QCoreApplication::processEvents();
-        ASSERT_TRUE(card().IsActive());
+        ASSERT_TRUE(settleUntil([this] { return card().IsActive(); }));
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(fw::testing::WidgetOf(*card().ListBox1), key, modifiers);
+    }
+
+    /// The offscreen platform reports activation through its event queue.
+    static bool settleUntil(const std::function<bool()>& done)
+    {
+        for (int pass = 0; pass < 20 && !done(); ++pass)
+            QCoreApplication::processEvents();
+        return done();
     }
 
     std::array<bool, 5> held()
@@ -99,6 +107,28 @@ TEST_F(ShortcutsTest, CommandZeroActsAsTheRollButtonAtThreeRollsAndAfterTheGame)
     EXPECT_TRUE(dice().Lukko[2]->Value());
     press(Qt::Key_0);
     EXPECT_TRUE(dice().BevelButton3->Visible());
+}
+
+TEST_F(ShortcutsTest, AfterPlaceWhereHintedFromTheDiceWindowTheCardTakesTheKeysAtOnce)
+{
+    StartProgram();
+    app().pikalukot = true;
+    app().SetActive(true);
+    dice().BringToFront();
+    ASSERT_TRUE(settleUntil([this] { return dice().IsActive(); }));
+    rollFaces({1, 2, 3, 4, 5});
+
+    // Ctrl+Shift+Y in the dice window, then Ctrl+0 and Ctrl+1 wherever the keyboard now is.
+    QTest::keyClick(fw::testing::FrameOf(dice()), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(state(), QStringLiteral("«0»«2»"));
+    EXPECT_TRUE(settleUntil([this] { return card().IsActive(); }));
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    scriptFaces({6, 6, 6, 6, 6});
+    QTest::keyClick(keyboard, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(state(), QStringLiteral("«1»«2»"));
+    QTest::keyClick(keyboard, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(dice().Lukko[0]->Value());
 }
 
 TEST_F(ShortcutsTest, TheFillLeavesFiveOfAKindOpenInEveryColumn)

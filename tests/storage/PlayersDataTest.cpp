@@ -63,9 +63,9 @@ class WhileABoxIsUp {
 public:
     explicit WhileABoxIsUp(std::function<void(const QString&)> action)
     {
-        fw::testing::SetWhileMessageBoxIsUp(std::move(action));
+        fw::testing::WhileMessageBoxShown(std::move(action));
     }
-    ~WhileABoxIsUp() { fw::testing::SetWhileMessageBoxIsUp(nullptr); }
+    ~WhileABoxIsUp() { fw::testing::WhileMessageBoxShown(nullptr); }
     WhileABoxIsUp(const WhileABoxIsUp&) = delete;
     WhileABoxIsUp& operator=(const WhileABoxIsUp&) = delete;
 };
@@ -94,6 +94,20 @@ protected:
         return std::nullopt;
     }
     void quit() { app().Choose(Menu::Item(QStringLiteral("FileQuit"))); }
+    QString lockPath() const
+    {
+        return QDir(QFileInfo(prefsPath()).canonicalFilePath()).filePath(QStringLiteral("ZorvonPrefTiedosto.lock"));
+    }
+    /// Takes the settings folder's lock as a copy that runs but answers no later start.
+    static void holdAsASilentCopy(QLockFile& lock)
+    {
+        lock.setStaleLockTime(0);
+        ASSERT_TRUE(lock.tryLock(0));
+        // Long started, so the later start does not wait for it to come up.
+        QFile file(lock.fileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    }
     /// A settings "file" that cannot be read: a folder holding `content`.
     void unreadableSettings(const QByteArray& content)
     {
@@ -171,22 +185,48 @@ TEST_F(PlayersData, ASecondStartThatGetsNoAnswerTellsThePlayerAndTouchesNothing)
 {
     const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n300\tA\t1.1.2026 12.00\n";
     writeFile(settingsPath(), saved);
-    const QString lockPath = QDir(QFileInfo(prefsPath()).canonicalFilePath()).filePath(QStringLiteral("ZorvonPrefTiedosto.lock"));
+    const QString lockPath = this->lockPath();
     QLockFile running(lockPath);
-    running.setStaleLockTime(0);
-    ASSERT_TRUE(running.tryLock(0));
-    {
-        // Long started, so the later start does not wait for it to come up.
-        QFile lock(lockPath);
-        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
-        lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
-    }
+    holdAsASilentCopy(running);
 
     EXPECT_EQ(startAsTheProgramDoes(), 1);
     EXPECT_EQ(messages(), QStringList{Module1::kTekstiZorvoJoKaynnissa().arg(lockPath)});
     EXPECT_FALSE(Window1::exists());
     EXPECT_EQ(readFile(settingsPath()), saved);
     EXPECT_TRUE(running.isLocked());
+}
+
+TEST_F(PlayersData, AMessageBoxAtStartComesWithNoWindowOfTheGameBehindIt)
+{
+    QLockFile silentCopy(lockPath());
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::optional<int> status;
+    } cases[] = {
+        {"an unreadable settings file", [this] { unreadableSettings("kept"); }, std::nullopt},
+        {"a running copy that does not answer", [&] { holdAsASilentCopy(silentCopy); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        // The box comes to the front, which activates the program while the box waits.
+        std::vector<QString> windowsBehindTheBox;
+        fw::testing::WhileMessageBoxShown([&](const QString&) {
+            app().SetActive(true);
+            for (fw::Window* window : fw::Window::All())
+                windowsBehindTheBox.push_back(window->Title());
+            app().SetActive(false);
+        });
+        EXPECT_EQ(startAsTheProgramDoes(), c.status);
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(windowsBehindTheBox, std::vector<QString>{});
+        if (!c.status) {
+            EXPECT_TRUE(card().Visible()) << "the card comes with the dice window";
+            EXPECT_EQ(card().Left(), dice().Left() + 280);
+        }
+        NextCase();
+    }
 }
 
 TEST_F(PlayersData, EveryUnreadableFileIsKeptAsideUnderANameOfItsOwn)

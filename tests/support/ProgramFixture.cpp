@@ -48,6 +48,7 @@ void ProgramFixture::setSeams()
     fw::testing::SetManualTimers(true);
     fw::testing::RecordMessageBoxes();
     fw::testing::RecordedMessageBoxes().clear();
+    fw::testing::WhileMessageBoxShown({});
     fw::testing::SetPreferencesFolder(prefs_.path());
     fw::testing::SetUserLanguage(QStringLiteral("en"));
     fw::testing::SetAvailableScreenSize(QSize(1440, 875));
@@ -68,6 +69,7 @@ void ProgramFixture::TearDownProgram()
 
 void ProgramFixture::clearSeams()
 {
+    fw::testing::WhileMessageBoxShown({});
     fw::testing::ClearRandomScript();
     fw::testing::SetPreferencesFolder(QString());
     fw::testing::SetNoPreferencesFolder(false);

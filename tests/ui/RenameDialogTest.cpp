@@ -6,10 +6,13 @@
 #include "app/App.h"
 #include "dice/Window1.h"
 #include "framework/Random.h"
+#include "framework/SingleCopy.h"
 #include "framework/SystemInfo.h"
 #include "framework/TextUtil.h"
 #include "framework/TestingWidgets.h"
 #include "scorecard/tulos.h"
+#include "storage/tuloslistaikkuna.h"
+#include "ui/AboutIkkuna.h"
 #include "ui/Menu.h"
 #include "ui/Window2.h"
 
@@ -19,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 class RenameDialogTest : public ProgramFixture {
 protected:
@@ -56,6 +62,30 @@ protected:
     }
     static QPushButton* ok(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[0]); }
     static QPushButton* cancel(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[1]); }
+    static bool staysOnTop(const fw::Window& window)
+    {
+        const QWindow* native = fw::testing::FrameOf(window)->windowHandle();
+        return native && native->flags().testFlag(Qt::WindowStaysOnTopHint);
+    }
+    /// Another program comes to the front.
+    void toBackground()
+    {
+        otherProgram_.show();
+        otherProgram_.activateWindow();
+        for (int pass = 0; pass < 20 && QApplication::activeWindow() != &otherProgram_; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &otherProgram_);
+        app().SetActive(false);
+    }
+    /// Activation and the check that a window is left on screen run on the next passes.
+    static void settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    }
+
+private:
+    QWidget otherProgram_;
 };
 
 TEST_F(RenameDialogTest, APlayerButtonOpensTheDialogForThatPlayerInPlaceOfTheDiceWindow)
@@ -183,16 +213,19 @@ TEST_F(RenameDialogTest, TheBoxFillsTheFieldWithTheMachineNameAndPlayerNumber)
     }
 }
 
-TEST_F(RenameDialogTest, AnotherWindowInFrontHidesItAndTheNextActivationBringsItBackAsItWas)
+TEST_F(RenameDialogTest, TheCardInFrontLeavesTheDialogOnScreenInFrontOfItAndTheNextActivationKeepsItAsItWas)
 {
     Window2& dialog = clickPlayer(1);
     type(dialog, QStringLiteral("Half"));
     ASSERT_TRUE(uitest::BringToFront(card()));
-    EXPECT_FALSE(dialog.Visible());
-    EXPECT_TRUE(Window2::exists()) << "hidden, not closed";
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_TRUE(staysOnTop(dialog)) << "in front of the card that came forward";
     EXPECT_FALSE(dice().Visible());
 
+    QApplication::setActiveWindow(nullptr);
     app().SetActive(false);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_FALSE(staysOnTop(dialog)) << "no longer in front of other programs";
     app().SetActive(true);
     ASSERT_EQ(&Window2::instance(), &dialog);
     EXPECT_TRUE(dialog.Visible());
@@ -201,6 +234,84 @@ TEST_F(RenameDialogTest, AnotherWindowInFrontHidesItAndTheNextActivationBringsIt
     EXPECT_FALSE(dice().Visible());
     EXPECT_TRUE(uitest::WaitUntilFront(dialog)) << "in front of the score card that came back with it";
     EXPECT_TRUE(field(dialog)->hasFocus());
+}
+
+TEST_F(RenameDialogTest, NoRoadLeavesTheProgramWithoutAWindowOnScreen)
+{
+    const struct {
+        const char* road;
+        std::function<void(Window2&)> take;
+    } roads[] = {
+        {"the card clicked", [this](Window2&) { ASSERT_TRUE(uitest::BringToFront(card())); }},
+        {"high scores from the dialog's menu bar, closed again",
+         [this](Window2&) {
+             app().Choose(Menu::Item(QStringLiteral("Aputuloslista")));
+             ASSERT_TRUE(tuloslistaikkuna::exists());
+             ASSERT_TRUE(uitest::WaitUntilFront(tuloslistaikkuna::instance()));
+             app().Choose(Menu::Item(QStringLiteral("ArkistoSuljeIkkuna")));
+             ASSERT_FALSE(tuloslistaikkuna::exists());
+         }},
+        {"About from the dialog's menu bar, closed by a click",
+         [this](Window2&) {
+             app().Choose(Menu::Item(QStringLiteral("AppleAbout")));
+             AboutIkkuna& about = AboutIkkuna::instance();
+             ASSERT_TRUE(uitest::WaitUntilFront(about));
+             QTest::mouseClick(fw::testing::ContentOf(about), Qt::LeftButton);
+             ASSERT_FALSE(AboutIkkuna::exists());
+         }},
+        {"the dialog minimised", [](Window2& d) { fw::testing::FrameOf(d)->showMinimized(); }},
+        {"the card minimised", [this](Window2&) { fw::testing::FrameOf(card())->showMinimized(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        Window2& dialog = clickPlayer(1);
+        type(dialog, QStringLiteral("Kept"));
+        road.take(dialog);
+        toBackground();
+        settle();
+        EXPECT_TRUE(dialog.OnScreen()) << "the dialog stands in for the hidden dice window";
+        EXPECT_FALSE(dice().Visible());
+        EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Kept"));
+        app().SetActive(true);
+        dialog.muutos[1]->Push();
+        fw::testing::FrameOf(card())->showNormal();
+        settle();
+    }
+}
+
+TEST_F(RenameDialogTest, ASecondStartBringsTheDialogOrTheDiceWindowToTheFrontAlsoWhenHidden)
+{
+    Window2& dialog = clickPlayer(2);
+    const struct {
+        const char* how;
+        std::function<void(fw::Window&)> leave;
+    } ways[] = {
+        {"minimised", [](fw::Window& window) { fw::testing::FrameOf(window)->showMinimized(); }},
+        {"hidden", [](fw::Window& window) { window.Hide(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.leave(dialog);
+        settle();
+        toBackground();
+        fw::BringWindowsToFront();
+        EXPECT_TRUE(uitest::WaitUntilFront(dialog));
+        EXPECT_TRUE(dialog.OnScreen());
+        EXPECT_FALSE(dice().Visible()) << "the dialog stands in for it";
+        app().SetActive(true);
+    }
+
+    dialog.muutos[1]->Push();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.leave(dice());
+        settle();
+        toBackground();
+        fw::BringWindowsToFront();
+        EXPECT_TRUE(uitest::WaitUntilFront(dice()));
+        EXPECT_TRUE(dice().OnScreen());
+        app().SetActive(true);
+    }
 }
 
 TEST_F(RenameDialogTest, WhenTheProgramGoesToTheBackgroundTheDialogStaysAsTheWayBack)
@@ -221,7 +332,7 @@ TEST_F(RenameDialogTest, AnotherPlayerButtonRetargetsTheOpenDialogAndKeepsWhatWa
     Window2& dialog = clickPlayer(0);
     type(dialog, QStringLiteral("Kept"));
     ASSERT_TRUE(uitest::BringToFront(card()));
-    ASSERT_FALSE(dialog.Visible());
+    ASSERT_TRUE(dialog.Visible());
     EXPECT_EQ(&clickPlayer(3), &dialog);
     EXPECT_TRUE(dialog.Visible());
     EXPECT_EQ(dialog.kukanumerona, 3);

@@ -26,6 +26,14 @@ quit_with_ctrl_q() {
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
 hidden() { ! xdotool search --onlyvisible --name "$1"; }
+# The mapped windows of process $1, by the process id the window carries (xdotool's own search by
+# process also lists windows that carry none).
+windows_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+}
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
