@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "support/HostWindow.h"
 
 #include "framework/Application.h"
 #include "framework/MessageBox.h"
