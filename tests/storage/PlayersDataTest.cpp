@@ -94,10 +94,6 @@ protected:
         return std::nullopt;
     }
     void quit() { app().Choose(Menu::Item(QStringLiteral("FileQuit"))); }
-    QString lockPath() const
-    {
-        return QDir(QFileInfo(prefsPath()).canonicalFilePath()).filePath(QStringLiteral("ZorvonPrefTiedosto.lock"));
-    }
     /// Takes the settings folder's lock as a copy that runs but answers no later start.
     static void holdAsASilentCopy(QLockFile& lock)
     {
