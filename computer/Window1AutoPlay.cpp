@@ -5,6 +5,8 @@
 #include "dice/GameStateText.h"
 #include "framework/MessageBox.h"
 
+#include <algorithm>
+
 namespace {
 fw::PicturePtr pausePicture()
 {
@@ -34,8 +36,8 @@ void Window1::Timer1_Action(fw::Timer&)
 void Window1::BevelButton2_Open(fw::BevelButton& button)
 {
     button.SetIcon(pausePicture());
-    const std::array<bool, 4>& computer = App::instance().konepelaaja;
-    if (computer[0] && computer[1] && computer[2] && computer[3]) {
+    const auto& computer = App::instance().konepelaaja;
+    if (std::all_of(computer.begin(), computer.end(), [](bool flag) { return flag; })) {
         autopeliOn = true;
         autopeliPause = true;
         button.SetVisible(true);

@@ -5,6 +5,7 @@
 #include "app/Module1Texts.h"
 #include "dice/Window1.h"
 #include "framework/TextUtil.h"
+#include "scorecard/CardRows.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 
@@ -130,7 +131,7 @@ void Window2::muutos_Action(fw::PushButton& button)
         // A pasted name may hold line ends and TABs, at which the finished game's hand-over and
         // the settings file split their lines and fields: the name is taken on one line.
         tulos::instance().vaihdanimi(fw::OneLine(EditField1->Text()), static_cast<int>(kukanumerona));
-        if (kukanumerona >= 0 && kukanumerona < 4)
+        if (kukanumerona >= 0 && kukanumerona < CardRows::kPlayerColumns)
             app.konepelaaja[kukanumerona] = CheckBox1->Value();
         app.autopeliPaalle();
         Close();
