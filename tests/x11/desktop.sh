@@ -10,9 +10,10 @@ fail() {
   exit 1
 }
 gone() { ! kill -0 "$1"; }
-# Waits up to 10 s (in 0.1 s steps) for a command to succeed; the program runs asynchronously.
+# Waits up to 10 s (in 0.1 s steps; TRIES=n for another count) for a command to succeed; the
+# program runs asynchronously.
 until_true() {
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq "${TRIES:-100}"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 visible() { xdotool search --onlyvisible --name "$1"; }
@@ -37,9 +38,10 @@ windows_of() {
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-until_true test -s "$work/display" || fail "Xvfb did not start"
+# The X server and the window manager may start slowly on a machine busy with a parallel test run.
+TRIES=300 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-until_true wm_ready || fail "openbox did not start"
+TRIES=300 until_true wm_ready || fail "openbox did not start"
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
