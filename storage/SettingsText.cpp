@@ -123,7 +123,7 @@ QString BuildSettingsText(const SettingsValues& v)
         + fw::Str(v.dorviW1left) + kLf;
     text += QStringLiteral("pel") + kLf;
     for (int i = 0; i < CardRows::kPlayerColumns; ++i)
-        text += NameForFile(v.pelaajanimet[i]) + (i < 3 ? kTab : kLf);
+        text += NameForFile(v.pelaajanimet[i]) + (i + 1 < CardRows::kPlayerColumns ? kTab : kLf);
     text += QStringLiteral("tul") + kLf;
     const qsizetype kept = std::min(v.tuloslista.size(), kEntriesKept);
     for (qsizetype i = 0; i < kept; ++i)
