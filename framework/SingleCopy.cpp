@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "framework/Window.h"
 
 #include <QCoreApplication>
@@ -179,21 +180,28 @@ void SingleCopy::acceptRequests()
 void BringWindowsToFront()
 {
     // The application's main window comes back even when it was hidden, and takes the focus;
-    // without one the newest window does.
+    // without one the newest window does. A box that waits for an answer comes in front of
+    // them all, with the focus.
     Application* app = Application::Current();
     Window* main = app ? app->MainWindow() : nullptr;
     if (main)
         main->Restore();
     QWidget* front = nullptr;
     for (Window* window : Window::All()) {
-        if (!window->Visible())
+        if (!window->Visible()) {
+            // Hidden by the program meanwhile (the score card while another program was in
+            // front): it comes back restored with the program.
+            window->forgetMinimised();
             continue;
+        }
         window->Restore();
         window->Frame()->raise();
         front = window->Frame();
     }
     if (main && main->Visible())
         front = main->Frame();
+    if (BringMessageBoxesToFront())
+        return;
     if (front) {
         front->raise();
         front->activateWindow();
