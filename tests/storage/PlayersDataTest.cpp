@@ -192,6 +192,24 @@ TEST_F(PlayersData, ASecondStartThatGetsNoAnswerTellsThePlayerAndTouchesNothing)
     EXPECT_TRUE(running.isLocked());
 }
 
+TEST_F(PlayersData, ALockLeftEmptyOrGarbledByAPowerCutLocksNobodyOut)
+{
+    const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    for (const QByteArray& left : {QByteArray(), QByteArray(64, '\0'), QByteArray("\x01\x02?\n")}) {
+        SCOPED_TRACE(left.toPercentEncoding().toStdString());
+        NextCase();
+        writeFile(settingsPath(), saved);
+        writeFile(lockPath(), left);
+        ageLock(lockPath());
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(dice().pelaajaluku->Text(), QStringLiteral("3"));
+        EXPECT_TRUE(readFile(lockPath()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        quit();
+        EXPECT_EQ(readFile(settingsPath()), saved);
+    }
+}
+
 TEST_F(PlayersData, AMessageBoxAtStartComesWithNoWindowOfTheGameBehindIt)
 {
     QLockFile silentCopy(lockPath());
