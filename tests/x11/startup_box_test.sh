@@ -35,7 +35,7 @@ xdotool windowactivate "$(visible '^Zorvo$' | head -1)"
 quit_with_ctrl_q "$zorvo_pid"
 
 # A lock of a copy that is alive (its process runs) but answers no one.
-sleep 300 &
+sleep infinity &
 holder=$!
 lock="$XDG_CONFIG_HOME/ZorvonPrefTiedosto.lock"
 printf '%s\nsleep\n%s\n' "$holder" "$(cat /proc/sys/kernel/hostname)" >"$lock"
