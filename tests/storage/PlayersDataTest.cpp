@@ -1,3 +1,4 @@
+#include "support/DefaultSignals.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
@@ -74,6 +75,9 @@ public:
 
 class PlayersData : public ProgramFixture {
 protected:
+    // Several tests end the game by a signal, as a logout or Ctrl+C would.
+    const DefaultSignals signalsLive_;
+
     QString settingsPath() const { return inPrefs(QStringLiteral("ZorvonPrefTiedosto")); }
     QString inPrefs(const QString& name) const { return QDir(prefsPath()).filePath(name); }
     /// The lock as the game names it: in the preferences folder with every link resolved.
