@@ -67,9 +67,10 @@ public:
         if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB
             || focus->mode == XCB_NOTIFY_MODE_UNGRAB)
             return false;
-        for (const auto& box : openBoxes())
-            if (box && box->internalWinId() == focus->event)
-                return false;
+        // The newest box blocks every other window, an older box among them.
+        const QPointer<fw::MessageBoxWidget>& newest = openBoxes().back();
+        if (newest && newest->internalWinId() == focus->event)
+            return false;
         QTimer::singleShot(0, qApp, [] { fw::BringMessageBoxesToFront(); });
 #else
         (void)type;
@@ -79,31 +80,32 @@ public:
     }
 };
 
+FocusToTheBox& focusToTheBox()
+{
+    static FocusToTheBox filter;
+    return filter;
+}
+
 /// A real box on screen: listed while it waits, the focus of the windows it blocks passed to it.
 class OpenBox {
 public:
     explicit OpenBox(fw::MessageBoxWidget* box)
     {
-        static FocusToTheBox focus;
         if (openBoxes().empty())
-            qApp->installNativeEventFilter(&focus);
+            qApp->installNativeEventFilter(&focusToTheBox());
         openBoxes().push_back(box);
-        filter_ = &focus;
     }
     ~OpenBox()
     {
         openBoxes().pop_back();
         if (openBoxes().empty())
-            qApp->removeNativeEventFilter(filter_);
+            qApp->removeNativeEventFilter(&focusToTheBox());
         // The box had the focus; where it went is the window manager's to say.
         if (fw::Application* app = fw::Application::Current())
             app->FollowTheFocusLater();
     }
     OpenBox(const OpenBox&) = delete;
     OpenBox& operator=(const OpenBox&) = delete;
-
-private:
-    QAbstractNativeEventFilter* filter_;
 };
 
 /// A box on screen: floating windows step back meanwhile, so that none covers the box.
