@@ -27,6 +27,11 @@ public:
         : whileShown_(std::move(whileShown))
     {
         fw::testing::RecordMessageBoxes(false);
+        // A quit in an earlier test of the process marks the thread as quitting, and then every
+        // event loop, a box's among them, ends as it begins. The application's own loop clears
+        // the mark when it starts and when it returns.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         // Looks for a new box each time the event loop comes round, the box's own among them.
         QObject::connect(&look_, &QTimer::timeout, &look_, [this] { answer(); });
         look_.start(0);
