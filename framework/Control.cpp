@@ -97,7 +97,12 @@ void Control::FollowResize(const QSize& size)
 {
     if (!widget_)
         return;
+    followLocks(size);
     followReach(size);
+}
+
+void Control::followLocks(const QSize& size)
+{
     if (!locks_.right && !locks_.bottom)
         return;
     QRect g = widget_->geometry();
@@ -116,7 +121,6 @@ void Control::FollowResize(const QSize& size)
             g.moveBottom(bottom);
     }
     widget_->setGeometry(g);
-    followReach(size);
 }
 
 void Control::SetFontPointSize(int points)

@@ -72,6 +72,8 @@ private:
         bool left = true, top = true, right = false, bottom = false;
         int rightMargin = 0, bottomMargin = 0;
     };
+    /// Keeps the locked edges' distances to the edges of an area resized to `size`.
+    void followLocks(const QSize& size);
     /// Takes the control out of the keyboard's reach while it lies wholly outside `area`, and
     /// gives it back its own focus policy once it is inside again.
     void followReach(const QSize& area);
