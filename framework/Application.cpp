@@ -1,13 +1,16 @@
 #include "framework/Application.h"
 
 #include "framework/MenuBar.h"
+#include "framework/MessageBox.h"
 #include "framework/QuitSignals.h"
+#include "framework/Timer.h"
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWindow>
 
 namespace fw {
 
@@ -17,6 +20,10 @@ Application*& current()
     static Application* application = nullptr;
     return application;
 }
+
+// How long the window manager may take to give the focus to another window of the program
+// after one that had it went away (Qt's own X11 platform waits 400 ms for that).
+constexpr int kFocusHandOverMs = 500;
 } // namespace
 
 Application::Application()
@@ -26,8 +33,22 @@ Application::Application()
     QApplication::setQuitOnLastWindowClosed(false);
     if (qApp) {
         qApp->installEventFilter(this);
-        connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState state) { SetActive(state == Qt::ApplicationActive); });
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            awaitingFocus_ = false;
+            SetActive(state == Qt::ApplicationActive);
+        });
+        // Where Qt still counts the program as active (see FollowTheFocus), a window that takes
+        // the focus is the only sign that the program came back to the front.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (focus && awaitingFocus_) {
+                awaitingFocus_ = false;
+                SetActive(true);
+            }
+        });
+        focusCheck_ = new QTimer(this);
+        focusCheck_->setSingleShot(true);
+        focusCheck_->setInterval(kFocusHandOverMs);
+        connect(focusCheck_, &QTimer::timeout, this, &Application::FollowTheFocus);
         // A logout, a shutdown or Ctrl+C ends the program through Quit, as the Quit command does.
         new QuitSignals(this);
         connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
@@ -143,6 +164,20 @@ void Application::SetActive(bool active)
         Event_Deactivate();
 }
 
+void Application::FollowTheFocusLater()
+{
+    if (focusCheck_ && !testing::ManualTimers())
+        focusCheck_->start();
+}
+
+void Application::FollowTheFocus()
+{
+    if (QGuiApplication::focusWindow())
+        return;
+    awaitingFocus_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    SetActive(false);
+}
+
 void Application::KeepAWindowOnScreen()
 {
     if (screenCheckPending_ || quitting_)
@@ -154,8 +189,13 @@ void Application::KeepAWindowOnScreen()
         screenCheckPending_ = false;
         if (quitting_)
             return;
+        // A window the person minimised is theirs to bring back (from the task bar, say), and
+        // a box that waits for an answer is the program's window meanwhile: only when the
+        // program itself has hidden everything does a window come back.
+        if (MessageBoxShown())
+            return;
         for (const Window* window : Window::All())
-            if (window->OnScreen())
+            if (window->Visible())
                 return;
         if (Window* main = MainWindow())
             main->Restore();

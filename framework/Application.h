@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QTimer;
+
 namespace fw {
 
 class MenuBar;
@@ -66,14 +68,22 @@ public:
     /// The application came to the front (true) or went to the background (false).
     void SetActive(bool active);
     bool IsActive() const { return active_; }
+    /// A window of the program that may have had the focus went away (hidden, closed, a message
+    /// box answered): once the window manager has had time to hand the focus on, the program is
+    /// in the background unless one of its windows has it (FollowTheFocus).
+    void FollowTheFocusLater();
+    /// Sends the program to the background when none of its windows has the focus. On X11 Qt
+    /// takes the program's state from its focus window and misses the loss when that window is
+    /// hidden by the program itself: the program would stay "in front" behind another program.
+    void FollowTheFocus();
 
-    /// The window through which the person finds the program again: restored whenever the
-    /// program would otherwise be left with no window on screen, and brought to the front by a
-    /// later start of the program. None by default.
+    /// The window through which the person finds the program again: shown whenever the
+    /// program has hidden all its windows, and brought to the front by a later start of the
+    /// program. None by default.
     virtual Window* MainWindow() { return nullptr; }
-    /// Once the current event is done, makes sure that a window of the program is on screen:
-    /// when none is, the main window is restored, without taking the front from another program.
-    /// Runs whenever a window is hidden, minimised or closed.
+    /// Once the current event is done, makes sure that the program has a window: when none is
+    /// shown or minimised and no message box is, the main window is shown, behind another
+    /// program that has the front. Runs whenever a window is hidden, minimised or closed.
     void KeepAWindowOnScreen();
 
     // Application events.
@@ -95,6 +105,9 @@ private:
     bool quitting_ = false;
     bool active_ = false;
     bool screenCheckPending_ = false;
+    QTimer* focusCheck_ = nullptr;
+    /// Sent to the background by FollowTheFocus while Qt still counts the program as active.
+    bool awaitingFocus_ = false;
     int exitCode_ = 0;
 };
 

@@ -51,8 +51,11 @@ int Control::Height() const { return widget_ ? widget_->height() : 0; }
 
 void Control::SetBounds(int left, int top, int width, int height)
 {
-    if (widget_)
-        widget_->setGeometry(left, top, width, height);
+    if (!widget_)
+        return;
+    widget_->setGeometry(left, top, width, height);
+    if (const QWidget* area = widget_->parentWidget())
+        followReach(area->size());
 }
 
 void Control::SetWidth(int width)
@@ -74,9 +77,33 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom)
     }
 }
 
+void Control::followReach(const QSize& area)
+{
+    const bool outside = !QRect(QPoint(0, 0), area).intersects(widget_->geometry());
+    if (outside == outOfReach_)
+        return;
+    outOfReach_ = outside;
+    if (outside) {
+        // Tab would otherwise stop on it, and Space or Return act on what nobody can see.
+        reachPolicy_ = widget_->focusPolicy();
+        widget_->setFocusPolicy(Qt::NoFocus);
+        widget_->clearFocus();
+    } else {
+        widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(reachPolicy_));
+    }
+}
+
 void Control::FollowResize(const QSize& size)
 {
-    if (!widget_ || (!locks_.right && !locks_.bottom))
+    if (!widget_)
+        return;
+    followLocks(size);
+    followReach(size);
+}
+
+void Control::followLocks(const QSize& size)
+{
+    if (!locks_.right && !locks_.bottom)
         return;
     QRect g = widget_->geometry();
     const int right = size.width() - locks_.rightMargin - 1;

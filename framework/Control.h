@@ -49,6 +49,7 @@ public:
     /// Follows a resize of the window's content area to `size`.
     void FollowResize(const QSize& size);
 
+
     /// Redraws the control before the program next waits for events. Changes made in the same
     /// event come out in one paint, so a handler that refreshes several times pays once.
     virtual void Refresh();
@@ -71,7 +72,15 @@ private:
         bool left = true, top = true, right = false, bottom = false;
         int rightMargin = 0, bottomMargin = 0;
     };
+    /// Keeps the locked edges' distances to the edges of an area resized to `size`.
+    void followLocks(const QSize& size);
+    /// Takes the control out of the keyboard's reach while it lies wholly outside `area`, and
+    /// gives it back its own focus policy once it is inside again.
+    void followReach(const QSize& area);
+
     Locks locks_;
+    bool outOfReach_ = false;
+    int reachPolicy_ = 0;
     Window* owner_;
     QString name_;
     int index_;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // Set-aside names tried before giving up; far more than a player ever collects.
@@ -57,6 +59,26 @@ bool renameNoReplace(const QString& from, const QString& to, int& code)
         return true;
     code = errno;
     return false;
+}
+
+/// Renames `from` to the first free name of `baseName`, `baseName-2`, ... in its folder.
+std::optional<fw::FolderItem> renameAside(const QString& from, const QString& baseName, QString* error)
+{
+    const QDir folder = QFileInfo(from).dir();
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const QString name = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
+        const QString target = folder.filePath(name);
+        int code = 0;
+        if (renameNoReplace(from, target, code))
+            return fw::FolderItem(target);
+        // Taken names are stepped over; any other failure would repeat for every name.
+        if (code != EEXIST && code != ENOTEMPTY) {
+            setReason(error, systemReason(code));
+            return std::nullopt;
+        }
+    }
+    setReason(error, systemReason(EEXIST));
+    return std::nullopt;
 }
 
 struct Seams {
@@ -226,21 +248,40 @@ bool FolderItem::MoveTo(const FolderItem& target, QString* error) const
 
 std::optional<FolderItem> FolderItem::MoveAside(const QString& baseName, QString* error) const
 {
-    const QDir folder = QFileInfo(path_).dir();
-    for (int n = 1; n <= kMaxAsideNames; ++n) {
-        const QString name = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
-        const FolderItem target(folder.filePath(name));
-        int code = 0;
-        if (renameNoReplace(path_, target.path_, code))
-            return target;
-        // Taken names are stepped over; any other failure would repeat for every name.
-        if (code != EEXIST && code != ENOTEMPTY) {
-            setReason(error, systemReason(code));
+    return renameAside(path_, baseName, error);
+}
+
+std::optional<FolderItem> FolderItem::CopyAside(const QByteArray& contents, const QString& baseName,
+                                                QString* error) const
+{
+    // Written under a passing name first, so that no copy is ever seen, or left, in part.
+    QTemporaryFile file(QFileInfo(path_).dir().filePath(baseName + QStringLiteral(".XXXXXX")));
+    if (!file.open()) {
+        setReason(error, file.errorString());
+        return std::nullopt;
+    }
+    // Straight to the file, so that a disk that fills up is told in the system's words; a short
+    // write is tried again for the rest, which then fails with the reason.
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t count = ::write(file.handle(), contents.constData() + done,
+                                      static_cast<size_t>(contents.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            setReason(error, systemReason(count < 0 ? errno : EIO));
             return std::nullopt;
         }
+        done += count;
     }
-    setReason(error, systemReason(EEXIST));
-    return std::nullopt;
+    // On the disk before it has its name: the settings it keeps may be replaced next.
+    if (::fsync(file.handle()) != 0) {
+        setReason(error, systemReason(errno));
+        return std::nullopt;
+    }
+    std::optional<FolderItem> kept = renameAside(file.fileName(), baseName, error);
+    if (kept)
+        file.setAutoRemove(false);
+    return kept;
 }
 
 void FolderItem::Launch(QObject* context, std::function<void(bool opened)> done) const

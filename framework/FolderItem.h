@@ -42,6 +42,12 @@ public:
     /// `baseName-3`, ... in the same folder, so that nothing moved aside earlier is replaced.
     /// The item's new place, or nothing with a reason.
     std::optional<FolderItem> MoveAside(const QString& baseName, QString* error = nullptr) const;
+    /// Keeps `contents` (this item's bytes as they were read) in a new file beside the item,
+    /// under the first free name as MoveAside chooses it; the item itself stays as it is. The
+    /// file is whole on the disk before it gets its name. The copy, or nothing with a reason in
+    /// the system's words.
+    std::optional<FolderItem> CopyAside(const QByteArray& contents, const QString& baseName,
+                                        QString* error = nullptr) const;
     /// Opens the document with the desktop's default application through the desktop's launcher
     /// (xdg-open; open on macOS), without waiting for it. Its verdict comes later, from the event
     /// loop: `done(true)` when the launcher ended well, `done(false)` when it could not be

@@ -1,15 +1,25 @@
 #include "framework/MessageBox.h"
 
+#include "framework/Application.h"
 #include "framework/MessageBoxWidget.h"
 #include "framework/Screen.h"
 #include "framework/TextUtil.h"
 #include "framework/Window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
 
+#include <memory>
 #include <utility>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define ZORVO_HAS_XCB 1
+#endif
 
 namespace {
 bool& recording()
@@ -29,6 +39,74 @@ int& shownBoxes()
     static int count = 0;
     return count;
 }
+
+/// The boxes on screen, the newest last: a box may open while another waits (Help's verdict
+/// comes whenever the viewer ends).
+std::vector<QPointer<fw::MessageBoxWidget>>& openBoxes()
+{
+    static std::vector<QPointer<fw::MessageBoxWidget>> boxes;
+    return boxes;
+}
+
+/// While a box waits, a window that it blocks and that takes the focus (a click on it, or the
+/// window manager handing the focus on) passes it to the box, as desktops do for modal boxes.
+/// Qt does this itself on X11 only for a box that is mapped: a minimised box would stay on the
+/// task bar while every click on the program's windows went nowhere.
+class FocusToTheBox : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+#ifdef ZORVO_HAS_XCB
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_FOCUS_IN)
+            return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        // As Qt: the pointer's passing over a window does not give it the focus.
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB
+            || focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+            return false;
+        // The newest box blocks every other window, an older box among them.
+        const QPointer<fw::MessageBoxWidget>& newest = openBoxes().back();
+        if (newest && newest->internalWinId() == focus->event)
+            return false;
+        QTimer::singleShot(0, qApp, [] { fw::BringMessageBoxesToFront(); });
+#else
+        (void)type;
+        (void)message;
+#endif
+        return false;
+    }
+};
+
+FocusToTheBox& focusToTheBox()
+{
+    static FocusToTheBox filter;
+    return filter;
+}
+
+/// A real box on screen: listed while it waits, the focus of the windows it blocks passed to it.
+class OpenBox {
+public:
+    explicit OpenBox(fw::MessageBoxWidget* box)
+    {
+        if (openBoxes().empty())
+            qApp->installNativeEventFilter(&focusToTheBox());
+        openBoxes().push_back(box);
+    }
+    ~OpenBox()
+    {
+        openBoxes().pop_back();
+        if (openBoxes().empty())
+            qApp->removeNativeEventFilter(&focusToTheBox());
+        // The box had the focus; where it went is the window manager's to say.
+        if (fw::Application* app = fw::Application::Current())
+            app->FollowTheFocusLater();
+    }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
 
 /// A box on screen: floating windows step back meanwhile, so that none covers the box.
 class ShownBox {
@@ -65,8 +143,7 @@ QString textForBox(const QString& text, const QStringList& keptWhole, const QFon
 
 namespace fw {
 
-MessageBoxWidget::MessageBoxWidget(QWidget* parent, const QString& text, const QStringList& keptWhole)
-    : QMessageBox(parent)
+MessageBoxWidget::MessageBoxWidget(const QString& text, const QStringList& keptWhole)
 {
     setWindowTitle(QCoreApplication::applicationName());
     setText(textForBox(text, keptWhole, fontMetrics()));
@@ -76,6 +153,17 @@ MessageBoxWidget::MessageBoxWidget(QWidget* parent, const QString& text, const Q
     // The text can be selected and copied (a path to look up, say).
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::changed, this, &MessageBoxWidget::copiedWithoutJoiners);
+}
+
+void MessageBoxWidget::BringToFront(bool focus)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Hiding would end the box's wait: it only ever comes forward.
+    show();
+    raise();
+    if (focus)
+        activateWindow();
 }
 
 void MessageBoxWidget::copiedWithoutJoiners(QClipboard::Mode mode)
@@ -96,8 +184,11 @@ void MsgBox(const QString& text, const QStringList& keptWhole)
             whileShown()(text);
         return;
     }
-    MessageBoxWidget box(QApplication::activeWindow(), text, keptWhole);
-    box.exec();
+    // Owned here alone: a window that closes while the box waits (the high-score window closes
+    // once the box takes the front) cannot take it along.
+    const auto box = std::make_unique<MessageBoxWidget>(text, keptWhole);
+    const OpenBox open(box.get());
+    box->exec();
 }
 
 bool MessageBoxShown()
@@ -105,12 +196,25 @@ bool MessageBoxShown()
     return shownBoxes() > 0;
 }
 
+bool BringMessageBoxesToFront()
+{
+    MessageBoxWidget* newest = nullptr;
+    for (const auto& box : openBoxes())
+        if (box) {
+            box->BringToFront(false);
+            newest = box;
+        }
+    if (newest)
+        newest->BringToFront(true);
+    return newest != nullptr;
+}
+
 } // namespace fw
 
 namespace fw::testing {
-void RecordMessageBoxes()
+void RecordMessageBoxes(bool record)
 {
-    recording() = true;
+    recording() = record;
 }
 std::vector<QString>& RecordedMessageBoxes()
 {

@@ -17,11 +17,15 @@ void MsgBox(const QString& text, const QStringList& keptWhole = {});
 /// until it is dismissed.
 bool MessageBoxShown();
 
+/// Brings the message boxes that wait for an answer in front of every window of the program,
+/// restored when minimised; the newest gets the focus. Returns whether there was one.
+bool BringMessageBoxesToFront();
+
 } // namespace fw
 
 namespace fw::testing {
-/// From now on message boxes are recorded instead of shown.
-void RecordMessageBoxes();
+/// From now on message boxes are recorded instead of shown (or, with false, shown again).
+void RecordMessageBoxes(bool record = true);
 /// The texts of the message boxes recorded so far, oldest first.
 std::vector<QString>& RecordedMessageBoxes();
 /// Runs `whileShown` with the text of every recorded box while the box counts as shown, as the

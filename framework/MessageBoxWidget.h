@@ -12,8 +12,12 @@ namespace fw {
 class MessageBoxWidget : public QMessageBox {
     Q_OBJECT
 public:
-    /// `keptWhole` as for MsgBox.
-    MessageBoxWidget(QWidget* parent, const QString& text, const QStringList& keptWhole);
+    /// `keptWhole` as for MsgBox. The box has no parent: no window that closes while it is
+    /// shown can take it along.
+    MessageBoxWidget(const QString& text, const QStringList& keptWhole);
+
+    /// Shows the box, restored when minimised, in front of the program's windows.
+    void BringToFront(bool focus);
 
 private:
     void copiedWithoutJoiners(QClipboard::Mode mode);

@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Log.h"
+#include "framework/MessageBox.h"
 #include "framework/Window.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -36,6 +38,9 @@ constexpr int kConnectMs = 1000;
 // the player.
 constexpr int kAnswerMs = 2000;
 constexpr int kRetryMs = 50;
+// A lock's content is written within a moment of its making. One that still cannot be read this
+// long after its time (empty or garbled by a power cut right after it was made) never will be.
+constexpr qint64 kUnreadableLockMs = 5000;
 
 int& answerMs()
 {
@@ -101,7 +106,11 @@ SingleCopy::Claim SingleCopy::TryClaim()
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A running copy never gives up its lock for age; a lock whose process has gone is taken over.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
+    bool taken = lock_->tryLock(0);
+    // QLockFile judges a lock by the process its content names: one it cannot read it keeps for ever.
+    if (!taken && lock_->error() == QLockFile::LockFailedError && removeUnreadableLock())
+        taken = lock_->tryLock(0);
+    if (taken) {
         listen();
         return Claim::Taken;
     }
@@ -112,6 +121,33 @@ SingleCopy::Claim SingleCopy::TryClaim()
         return Claim::NoLock;
     }
     return askRunningCopy() ? Claim::OtherCopyAsked : Claim::OtherCopyUnreachable;
+}
+
+bool SingleCopy::lockIsUnreadableAndOld() const
+{
+    // Only a plain file is a lock a power cut can spoil; anything else there keeps its message.
+    const QFileInfo info(lockPath_);
+    if (!info.isFile() || info.isSymLink() || lock_->getLockInfo(nullptr, nullptr, nullptr))
+        return false;
+    // Either way: a clock set back after the cut dates the lock in the future.
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    return std::abs(age) >= kUnreadableLockMs;
+}
+
+bool SingleCopy::removeUnreadableLock()
+{
+    if (!lockIsUnreadableAndOld())
+        return false;
+    // Two starts at once must not both remove it: the later removal would take the lock the other
+    // one has just made. This is the guard QLockFile itself takes before removing a stale lock.
+    QLockFile removing(lockPath_ + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0) || !lockIsUnreadableAndOld())
+        return false;
+    // Fails while a copy still holds the file open and locked, whatever the file now says.
+    if (!lock_->removeStaleLockFile())
+        return false;
+    qCWarning(lcZorvo).noquote() << "took over the lock" << lockPath_ << "whose content could not be read";
+    return true;
 }
 
 bool SingleCopy::askRunningCopy()
@@ -179,21 +215,28 @@ void SingleCopy::acceptRequests()
 void BringWindowsToFront()
 {
     // The application's main window comes back even when it was hidden, and takes the focus;
-    // without one the newest window does.
+    // without one the newest window does. A box that waits for an answer comes in front of
+    // them all, with the focus.
     Application* app = Application::Current();
     Window* main = app ? app->MainWindow() : nullptr;
     if (main)
         main->Restore();
     QWidget* front = nullptr;
     for (Window* window : Window::All()) {
-        if (!window->Visible())
+        if (!window->Visible()) {
+            // Hidden by the program meanwhile (the score card while another program was in
+            // front): it comes back restored with the program.
+            window->forgetMinimised();
             continue;
+        }
         window->Restore();
         window->Frame()->raise();
         front = window->Frame();
     }
     if (main && main->Visible())
         front = main->Frame();
+    if (BringMessageBoxesToFront())
+        return;
     if (front) {
         front->raise();
         front->activateWindow();

@@ -14,7 +14,8 @@ class QLockFile;
 namespace fw {
 
 /// Keeps a folder to one running copy of the program. The copy that claims it holds a lock
-/// file there (a lock left by a copy that ended without releasing it is taken over) and
+/// file there (a lock left by a copy that ended without releasing it is taken over, and so is
+/// one left empty or garbled, once it is a few seconds old) and
 /// listens, on a socket only its own user can reach, for later starts asking it to bring its
 /// windows to the front; it answers each such request, and a later start that gets no answer
 /// within a short time (the copy hangs, or listens where this one cannot reach it) reports it.
@@ -43,6 +44,11 @@ public:
     QString ServerName() const { return serverName_; }
 
 private:
+    /// The lock file is there but its content cannot be read, and was made long enough ago that
+    /// it never will be.
+    bool lockIsUnreadableAndOld() const;
+    /// Removes such a lock unless another start is removing it or a copy still holds it open.
+    bool removeUnreadableLock();
     bool askRunningCopy();
     void listen();
     void acceptRequests();

@@ -22,6 +22,14 @@ std::vector<Window*>& registry()
     static std::vector<Window*> windows;
     return windows;
 }
+
+/// The program is in front and one of its windows has the focus. Qt can count the program as
+/// active for a while after the window with the focus went away (see FollowTheFocus).
+bool programHasTheFocus()
+{
+    const Application* app = Application::Current();
+    return app && app->IsActive() && QGuiApplication::focusWindow();
+}
 } // namespace
 
 WindowFrame::WindowFrame(Window* window)
@@ -238,8 +246,7 @@ void Window::Show()
         return;
     // While the program is in front, or another of its windows is on screen, a window that
     // appears leaves the focus where it is; a window the user asked for comes with BringToFront.
-    const Application* app = Application::Current();
-    bool quietly = app && app->IsActive();
+    bool quietly = programHasTheFocus();
     for (const Window* other : registry())
         quietly = quietly || (other != this && !other->IsClosed() && other->Visible());
     showFrame(quietly);
@@ -255,8 +262,18 @@ void Window::Restore()
         frame_->hide();
         frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
     }
+    if (frame_->isVisible())
+        return;
+    showFrame(true);
+    // Another program that has the front stays uncovered.
+    if (!programHasTheFocus())
+        frame_->lower();
+}
+
+void Window::forgetMinimised()
+{
     if (!frame_->isVisible())
-        showFrame(true);
+        frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
 }
 
 void Window::showFrame(bool quietly)
@@ -300,8 +317,10 @@ void Window::frameActivationChanged(bool active)
 
 void Window::frameLeftScreen()
 {
-    if (Application* app = Application::Current())
+    if (Application* app = Application::Current()) {
         app->KeepAWindowOnScreen();
+        app->FollowTheFocusLater();
+    }
 }
 
 void Window::keepInFront()
@@ -361,6 +380,7 @@ void Window::adopt(std::unique_ptr<Control> control)
     if (QWidget* widget = control->Widget()) {
         widget->setParent(content_);
         widget->raise();
+        control->followReach(content_->size());
     }
     controls_.push_back(std::move(control));
 }

@@ -60,7 +60,7 @@ public:
     void Show();
     void Hide();
     /// Shows the window, restored when minimised, without taking the front from another window
-    /// or program.
+    /// or program: behind another program that has the front.
     void Restore();
     /// Closes the window for good: the next use of its class makes a new one.
     void Close();
@@ -128,6 +128,8 @@ private:
     void frameActivationChanged(bool active);
     void frameLeftScreen();
     void showFrame(bool quietly);
+    /// A hidden window that was minimised comes back restored when it is next shown.
+    void forgetMinimised();
     void keepInFront();
 
     WindowFrame* frame_;

@@ -14,6 +14,7 @@ namespace {
 const QString kSettingsFile = QStringLiteral("ZorvonPrefTiedosto");
 const QString kOlderSettingsFile = QStringLiteral("ZorvonAsetusTiedosto");
 const QString kUnreadableCopy = kSettingsFile + QStringLiteral(".unreadable");
+const QString kNotUtf8Copy = kSettingsFile + QStringLiteral(".not-utf8");
 // Real settings files are a few kilobytes; anything this large is not one of ours.
 constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
 
@@ -55,6 +56,53 @@ void keepUnreadableFile(const fw::FolderItem& item, const QString& readReason)
                {item.NativePath()});
 }
 
+/// A settings file read in this run whose bytes are not all UTF-8. What was read of it holds
+/// U+FFFD where its own characters stood, so a save would lose them: a copy of the bytes as read
+/// is kept first, and until one could be kept nothing is saved over the file.
+struct NotUtf8Settings {
+    fw::FolderItem item;
+    QByteArray bytes;
+    bool copied = false;
+};
+
+std::optional<NotUtf8Settings>& notUtf8Settings()
+{
+    static std::optional<NotUtf8Settings> file;
+    return file;
+}
+
+/// Keeps the copy that a settings file not in UTF-8 is owed: where it is, or nothing with the
+/// reason.
+std::optional<fw::FolderItem> keepOwedCopy(NotUtf8Settings& file, QString& reason)
+{
+    const std::optional<fw::FolderItem> kept = file.item.CopyAside(file.bytes, kNotUtf8Copy, &reason);
+    if (!kept) {
+        warn(QStringLiteral("cannot keep a copy of the settings file %1: %2").arg(file.item.NativePath(), reason));
+        return std::nullopt;
+    }
+    file.copied = true;
+    warn(QStringLiteral("a copy of the settings file as it was read is kept as %1").arg(kept->NativePath()));
+    return kept;
+}
+
+/// A settings file whose bytes are not all UTF-8 is read as far as it can be; the player is told,
+/// and where its copy as it was is kept.
+void keepCopyOfNotUtf8File(const fw::FolderItem& item, const QByteArray& bytes)
+{
+    std::optional<NotUtf8Settings>& file = notUtf8Settings();
+    // The same file read again in the same run (nothing has replaced it yet) was dealt with.
+    if (file && file->item.NativePath() == item.NativePath() && file->bytes == bytes)
+        return;
+    warn(QStringLiteral("the settings file %1 holds text that is not UTF-8").arg(item.NativePath()));
+    file = NotUtf8Settings{item, bytes};
+    QString reason;
+    if (const std::optional<fw::FolderItem> kept = keepOwedCopy(*file, reason))
+        fw::MsgBox(Module1::kTekstiAsetuksetMerkisto().arg(item.NativePath(), kept->NativePath()),
+                   {item.NativePath(), kept->NativePath()});
+    else
+        fw::MsgBox(Module1::kTekstiAsetuksetMerkistoEiKopiota().arg(item.NativePath(), reason), {item.NativePath()});
+}
+
 /// Writes the settings file; what the player is to be told when it could not be saved, or
 /// nothing. Without a preferences folder there is nowhere to write and nothing to tell.
 QString saveSettings(const SettingsValues& values)
@@ -76,6 +124,16 @@ QString saveSettings(const SettingsValues& values)
         warn(QStringLiteral("the unreadable settings file was kept as %1").arg(kept->NativePath()));
     }
     unreadableInTheWay().reset();
+    std::optional<NotUtf8Settings>& notUtf8 = notUtf8Settings();
+    if (notUtf8 && !notUtf8->copied && item->Exists()) {
+        // Whatever stopped the copy at start may have gone by now; the file is never written over
+        // before it has one.
+        QString reason;
+        if (!keepOwedCopy(*notUtf8, reason)) {
+            warn(QStringLiteral("the settings were not saved over %1").arg(item->NativePath()));
+            return Module1::kTekstiAsetuksetKopioPuuttuu().arg(item->NativePath(), reason);
+        }
+    }
     QString error;
     if (!item->ReplaceWith(BuildSettingsText(values).toUtf8(), &error)) {
         warn(QStringLiteral("cannot save the settings to %1: %2").arg(item->NativePath(), error));
@@ -131,6 +189,9 @@ QString App::settingsFileName()
 
 void App::luepreferenssit()
 {
+    // What a settings file not in UTF-8 is owed belongs to the run that read it.
+    if (!settingsRead_)
+        notUtf8Settings().reset();
     settingsRead_ = true;
     unreadableInTheWay().reset();
     const std::optional<fw::FolderItem> item = settingsItem(kSettingsFile);
@@ -151,6 +212,8 @@ void App::luepreferenssit()
         keepUnreadableFile(*item, Module1::kTekstiAsetuksetTuntematon());
         return;
     }
+    if (!data->isValidUtf8())
+        keepCopyOfNotUtf8File(*item, *data);
     takeValues(*this, values, true);
     keepPositionOnScreen(*this);
 }

@@ -133,7 +133,13 @@ QString BuildSettingsText(const SettingsValues& v)
 
 bool ReadSettingsText(const QString& fileText, SettingsValues& v)
 {
-    return ReadText(Module1::KorjaaEndofline(fileText), kLf, true, v);
+    // A CR LF pair ends one line. The line-end function makes each CR an LF of its own, so the
+    // pair would leave an empty line after every line, and the names line would begin with the
+    // line end of "pel": the first name would get a blank in front and the last one a blank of
+    // its own, and the next quit would save them so.
+    QString text = fileText;
+    text.replace(QStringLiteral("\r\n"), QString(kLf));
+    return ReadText(Module1::KorjaaEndofline(text), kLf, true, v);
 }
 
 void ReadOlderSettingsText(const QString& fileText, SettingsValues& v)

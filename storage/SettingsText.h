@@ -25,7 +25,8 @@ struct SettingsValues {
 /// The whole settings file, every line ended by LF; keeps only the first 51 high-score entries.
 QString BuildSettingsText(const SettingsValues& v);
 
-/// Reads the settings file's text (CR, LF or CR LF line ends) into `v`. Values the text does
+/// Reads the settings file's text into `v`; its lines may end in LF, CR or CR LF, and read the
+/// same whichever they end in (a CR LF pair is one line end). Values the text does
 /// not give keep what they had; entries are appended to `v.tuloslista`. Returns whether the
 /// text is a settings file at all: whether it holds line 1 beginning with the marker, the
 /// position line, or the "pel" or "tul" line, as every file the writer writes does (older

@@ -92,6 +92,9 @@ const std::vector<TextCase>& AllTexts()
         ZORVO_TEXT(kTekstiAsetuksetEiSivuun, "Zorvo could not read its settings file %1 (%2) and could not move it aside (%3). The game starts with the default settings and will not save over that file."),
         ZORVO_TEXT(kTekstiAsetuksetTiella, "Zorvo did not save its settings: the unreadable settings file %1 is still in the way (%2)."),
         ZORVO_TEXT(kTekstiAsetuksetEiTallennettu, "Zorvo could not save its settings to %1: %2."),
+        ZORVO_TEXT(kTekstiAsetuksetMerkisto, "Some text in Zorvo's settings file %1 is not in UTF-8 and could not be read; it shows as \uFFFD. A copy of the file as it was is kept as %2. The game goes on with what could be read."),
+        ZORVO_TEXT(kTekstiAsetuksetMerkistoEiKopiota, "Some text in Zorvo's settings file %1 is not in UTF-8 and could not be read; it shows as \uFFFD. No copy of the file could be kept (%2), so the game will not save over it. The game goes on with what could be read."),
+        ZORVO_TEXT(kTekstiAsetuksetKopioPuuttuu, "Zorvo did not save its settings: no copy could be kept of %1, which holds text that is not in UTF-8 (%2)."),
         ZORVO_TEXT(kTekstiZorvoJoKaynnissa, "Zorvo is already running but did not come to the front. This copy closes so that the running game keeps its settings and high scores. If no Zorvo is running, remove %1 and start the game again."),
     };
     return texts;
@@ -135,9 +138,9 @@ protected:
 
 TEST_F(TextTable, WithoutTablesEveryTextIsItsStoredDefault)
 {
-    ASSERT_EQ(AllTexts().size(), 67u);
+    ASSERT_EQ(AllTexts().size(), 70u);
     const QStringList keys = AllKeys();
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 67);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 70);
     fw::testing::SetTextTablesAvailable(false);
     fw::testing::SetUserLanguage(QStringLiteral("fi"));
     for (const TextCase& text : AllTexts()) {

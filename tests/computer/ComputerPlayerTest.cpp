@@ -128,6 +128,14 @@ TEST(ComputerPlayer, EveryRuleAfterEachRoll)
          hold({true, true, false, false, false})},
         {"pair: the lower face when the higher row is taken", after(2, "66441", columnWithOnlyFree({kPair, kOnes + 3})),
          kPair, hold({false, false, true, true, false})},
+        // Fives and sixes both written: the lower pair's row being taken too sends it back to
+        // the higher pair.
+        {"pair: the higher face when both rows are taken",
+         after(1, "55626",
+               column({{kOnes, "3"}, {kOnes + 1, "6"}, {kOnes + 2, "12"}, {kOnes + 4, "20"}, {kOnes + 5, "18"},
+                       {kBonus, "0"}, {kUpperTotal, "59"}, {kTwoPairs, "16"}, {kFullHouse, "13"},
+                       {kGrandTotal, "88"}})),
+         kPair, hold({false, false, true, false, true})},
         {"pair with three of a kind: holds stay", after(1, "66612", columnWithOnlyFree({kPair}), twoHeld), kPair,
          {std::nullopt, std::nullopt, true}},
         {"pair after the last roll: holds, then the pair", after(3, "66123", columnWithOnlyFree({kPair})), kPair,

@@ -1,6 +1,7 @@
 #include "dice/GameFixture.h"
 
 #include "app/Pictures.h"
+#include "app/Startup.h"
 #include "framework/Label.h"
 #include "framework/Localization.h"
 #include "framework/SystemInfo.h"
@@ -219,6 +220,34 @@ TEST_F(Window1LayoutTest, OpenedWindowShowsDiceHoldsPromptAndPlayerCount)
     for (int row = 0; row < 4; ++row) {
         fw::testing::ComboOf(*dice().pelaajaluku)->setCurrentIndex(row);
         EXPECT_EQ(dice().pelaajaluku->Text(), QString::number(row + 1));
+    }
+}
+
+TEST_F(Window1LayoutTest, TheSavedPositionPlacesBothWindowsNoHigherThan50AndNoFurtherLeftThan10)
+{
+    const struct {
+        qint64 savedTop, savedLeft;
+        int top, left, cardLeft;
+    } cases[] = {
+        {0, 0, 50, 10, 290},      // nothing saved
+        {49, 9, 50, 10, 290},     // one short of the limits
+        {50, 10, 50, 10, 290},    // on the limits
+        {51, 11, 51, 11, 291},    // one past them
+        {300, 400, 300, 400, 680},
+        {-20, -5, 50, 10, 290},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "saved top " << c.savedTop << ", left " << c.savedLeft);
+        NextCase();
+        _EarlyStartup();
+        app().Event_Open();
+        app().dorviW1top = c.savedTop;
+        app().dorviW1left = c.savedLeft;
+        _LateStartup();
+        EXPECT_EQ(dice().Top(), c.top);
+        EXPECT_EQ(dice().Left(), c.left);
+        EXPECT_EQ(card().Top(), c.top);
+        EXPECT_EQ(card().Left(), c.cardLeft);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
 #include "framework/PopupMenu.h"
+#include "framework/PushButton.h"
 #include "framework/TestingWidgets.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -239,3 +242,43 @@ TEST_F(Controls, AOneLineLabelShrinksItsFontToFitWhenItIsDrawn)
         }
     }
 }
+
+namespace {
+
+TEST_F(Controls, TheKeyboardReachesOnlyControlsInsideTheWindow)
+{
+    auto& field = window->Put<TextField>(QStringLiteral("EditField1"));
+    field.SetBounds(20, 20, 200, 22);
+    auto& hidden = window->Put<PushButton>(QStringLiteral("PushButton1"));
+    hidden.SetBounds(0, -55, 80, 20);
+    auto& wide = window->Put<PushButton>(QStringLiteral("PushButton2"));
+    wide.SetBounds(400, 280, 80, 20); // partly inside: the mouse can reach it
+    const QWidget* hiddenButton = fw::testing::ButtonOf(hidden);
+    const QWidget* wideButton = fw::testing::ButtonOf(wide);
+    ASSERT_TRUE(fwtest::BringToFront(*window));
+
+    const auto tabStops = [] {
+        std::vector<const QWidget*> stops;
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.push_back(QApplication::focusWidget());
+        }
+        return stops;
+    };
+    fw::testing::WidgetOf(field)->setFocus();
+    std::vector<const QWidget*> stops = tabStops();
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), hiddenButton), 0);
+    EXPECT_GT(std::count(stops.begin(), stops.end(), wideButton), 0);
+
+    // Moved into the window it is a control like any other; the window shrunk under the other,
+    // that one is out of reach.
+    hidden.SetBounds(20, 60, 80, 20);
+    window->SetWidth(300);
+    window->SetHeight(200);
+    fw::testing::WidgetOf(field)->setFocus();
+    stops = tabStops();
+    EXPECT_GT(std::count(stops.begin(), stops.end(), hiddenButton), 0);
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), wideButton), 0);
+}
+
+} // namespace

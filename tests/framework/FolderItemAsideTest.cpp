@@ -114,4 +114,45 @@ TEST_F(FolderItemsAside, AWriteThatRunsOutOfRoomSaysWhyAndLeavesTheOldFile)
     EXPECT_EQ(entries(), QStringList{"settings"});
 }
 
+TEST_F(FolderItemsAside, ACopyAsideGetsAFreeNameWithTheBytesGivenAndLeavesTheItem)
+{
+    const FolderItem settings = *folder.Child("settings");
+    writeFile(settings.NativePath(), "in place");
+    writeFile(dir.filePath("settings.copy-2"), "there before");
+    QDir(dir.path()).mkdir("settings.copy-3");
+    const struct { QByteArray content; const char* keptAs; } cases[] = {
+        {QByteArray("\xc4ij\xe4\r\n\0end", 10), "settings.copy"},
+        {QByteArray(), "settings.copy-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keptAs);
+        QString error;
+        const std::optional<FolderItem> kept = settings.CopyAside(c.content, "settings.copy", &error);
+        ASSERT_TRUE(kept.has_value()) << error.toStdString();
+        EXPECT_EQ(kept->Name(), QString::fromLatin1(c.keptAs));
+        EXPECT_EQ(readFile(kept->NativePath()), c.content);
+    }
+    EXPECT_EQ(readFile(settings.NativePath()), QByteArray("in place"));
+    EXPECT_EQ(readFile(dir.filePath("settings.copy-2")), QByteArray("there before"));
+    EXPECT_EQ(entries(), (QStringList{"settings", "settings.copy", "settings.copy-2", "settings.copy-3",
+                                      "settings.copy-4"}));
+}
+
+TEST_F(FolderItemsAside, ACopyThatRunsOutOfRoomSaysWhyAndLeavesNothingBehind)
+{
+    const FolderItem settings = *folder.Child("settings");
+    writeFile(settings.NativePath(), "in place");
+    QString error;
+    std::optional<FolderItem> kept;
+    {
+        // A full disk: no file may grow beyond a few bytes.
+        const FullDisk full;
+        kept = settings.CopyAside(QByteArray(4096, 'c'), "settings.copy", &error);
+    }
+    EXPECT_FALSE(kept.has_value());
+    EXPECT_EQ(error, systemWords(EFBIG));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings"});
+}
+
 } // namespace

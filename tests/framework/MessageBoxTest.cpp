@@ -86,7 +86,7 @@ TEST_F(MessageBoxText, WhatIsCopiedOutOfTheBoxHasNoJoiners)
 {
     const QString path = QStringLiteral("/home/John Doe/.config/ZorvonPrefTiedosto.lock");
     const QString text = kMessage.arg(path);
-    MessageBoxWidget box(nullptr, text, {path});
+    MessageBoxWidget box(text, {path});
     QLabel* label = nullptr;
     for (QLabel* candidate : box.findChildren<QLabel*>())
         if (candidate->text().contains(QStringLiteral("settings file")))

@@ -1,5 +1,7 @@
 #include "framework/Application.h"
 
+#include "support/DefaultSignals.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ TEST(QuitSignals, EachEndingSignalQuitsThroughTheApplicationOnce)
     const struct { const char* name; int signal; int times; } cases[] = {
         {"SIGTERM", SIGTERM, 1}, {"SIGHUP", SIGHUP, 1}, {"SIGINT", SIGINT, 1}, {"SIGTERM twice", SIGTERM, 2},
     };
+    const DefaultSignals live;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CountingApp app;

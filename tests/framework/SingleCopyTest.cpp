@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/HostWindow.h"
 #include "support/RunningCopy.h"
 #include "support/Text.h"
@@ -15,12 +16,25 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace fw;
 using fwtest::HostWindow;
 
 namespace {
+
+/// Sets a file's or a folder's modification time, as the clock had it when the item was made.
+void setModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
 
 const QString kLock = QStringLiteral("settings.lock");
 
@@ -148,6 +162,58 @@ TEST_F(SingleCopies, AHolderThatTakesTheRequestButNeverAnswersIsReported)
     const auto later = copy();
     EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
     EXPECT_TRUE(QFileInfo::exists(lockPath()));
+}
+
+TEST_F(SingleCopies, ALockWhoseContentCannotBeReadIsTakenOverOnceItIsOld)
+{
+    // What a power cut right after the lock was made may leave, and how long ago it was made.
+    std::optional<QLockFile> holder;
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        qint64 ageSeconds;
+        bool takenOver;
+    } cases[] = {
+        {"empty, a minute old", [this] { writeFile(lockPath(), ""); }, 60, true},
+        {"zero bytes, a minute old", [this] { writeFile(lockPath(), QByteArray(60, '\0')); }, 60, true},
+        {"garbled, a minute old", [this] { writeFile(lockPath(), "\xff\x13garbled\nzorvo\n"); }, 60, true},
+        {"empty, from a clock that was set back", [this] { writeFile(lockPath(), ""); }, -3600, true},
+        {"empty, being written this moment", [this] { writeFile(lockPath(), ""); }, 3, false},
+        {"emptied under a copy that still holds it",
+         [&] {
+             holder.emplace(lockPath());
+             holder->setStaleLockTime(0);
+             ASSERT_TRUE(holder->tryLock(0));
+             writeFile(lockPath(), "");
+         },
+         60, false},
+        {"a folder in its place", [this] { ASSERT_TRUE(QDir().mkdir(lockPath())); }, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        setModified(lockPath(), QDateTime::currentDateTime().addSecs(-c.ageSeconds));
+        const bool folderInPlace = QFileInfo(lockPath()).isDir();
+        auto next = copy();
+        if (c.takenOver) {
+            EXPECT_EQ(next->TryClaim(), SingleCopy::Claim::Taken);
+            qint64 pid = 0;
+            EXPECT_TRUE(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        } else {
+            EXPECT_EQ(next->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
+            EXPECT_TRUE(QFileInfo::exists(lockPath()));
+            EXPECT_EQ(QFileInfo(lockPath()).isDir(), folderInPlace);
+        }
+        EXPECT_FALSE(QFileInfo::exists(lockPath() + QStringLiteral(".rmlock")));
+        next.reset();
+        holder.reset();
+        if (QFileInfo(lockPath()).isDir())
+            QDir(lockPath()).removeRecursively();
+        else
+            QFile::remove(lockPath());
+        ASSERT_FALSE(QFileInfo::exists(lockPath()));
+    }
 }
 
 TEST_F(SingleCopies, AFolderThatCannotHoldALockIsNobodys)

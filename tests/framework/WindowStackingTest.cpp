@@ -1,4 +1,5 @@
 #include "support/HostWindow.h"
+#include "support/RealMessageBoxes.h"
 
 #include "framework/Application.h"
 #include "framework/MessageBox.h"
@@ -97,29 +98,34 @@ TEST_F(WindowStacking, FloatingWindowsAndSheetsStayInFrontWhileTheProgramIsInFro
     EXPECT_FALSE(staysOnTop(*later));
 }
 
-TEST_F(WindowStacking, WhenNoWindowIsLeftOnScreenTheMainWindowComesBack)
+TEST_F(WindowStacking, WhenTheProgramHidesEveryWindowTheMainWindowComesBack)
 {
     const struct {
         const char* road;
         void (*leave)(Window& main, Window& other);
+        bool comesBack;
     } roads[] = {
-        {"both hidden", [](Window& main, Window& other) { main.Hide(); other.Hide(); }},
-        {"main minimised, the other hidden",
-         [](Window& main, Window& other) {
-             fw::testing::FrameOf(main)->showMinimized();
-             other.Hide();
-         }},
-        {"main hidden, the other minimised",
-         [](Window& main, Window& other) {
-             main.Hide();
-             fw::testing::FrameOf(other)->showMinimized();
-         }},
+        {"both hidden", [](Window& main, Window& other) { main.Hide(); other.Hide(); }, true},
         {"main hidden, then the other closed",
          [](Window& main, Window& other) {
              main.Hide();
              settle();
              other.Close();
-         }},
+         },
+         true},
+        // A minimised window is the person's: it waits on the task bar, and nothing else shows.
+        {"main minimised, the other hidden",
+         [](Window& main, Window& other) {
+             fw::testing::FrameOf(main)->showMinimized();
+             other.Hide();
+         },
+         false},
+        {"main hidden, the other minimised",
+         [](Window& main, Window& other) {
+             main.Hide();
+             fw::testing::FrameOf(other)->showMinimized();
+         },
+         false},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
@@ -131,9 +137,23 @@ TEST_F(WindowStacking, WhenNoWindowIsLeftOnScreenTheMainWindowComesBack)
         app.SetActive(false);
         road.leave(*main, *other);
         settle();
-        EXPECT_TRUE(main->OnScreen());
+        EXPECT_EQ(main->OnScreen(), road.comesBack);
+        EXPECT_EQ(main->Visible() || other->Visible(), true) << "the program keeps a window";
         fw::testing::DestroyAllWindows();
     }
+}
+
+TEST_F(WindowStacking, AWindowHiddenWhileABoxWaitsDoesNotComeBackOverTheBox)
+{
+    HostWindow* main = windowOf(Window::Type::Floating);
+    app.main = main;
+    main->Show();
+    fw::testing::WhileMessageBoxShown([&](const QString&) {
+        main->Hide();
+        settle();
+    });
+    MsgBox(QStringLiteral("Roll your dice first!"));
+    EXPECT_FALSE(main->Visible()) << "the box was on screen";
 }
 
 TEST_F(WindowStacking, AnyWindowOnScreenIsEnough)
@@ -161,6 +181,65 @@ TEST_F(WindowStacking, ALaterStartBringsTheMainWindowToTheFrontAlsoWhenHidden)
     EXPECT_TRUE(main->OnScreen());
     EXPECT_TRUE(newer->OnScreen());
     EXPECT_EQ(QApplication::activeWindow(), fw::testing::FrameOf(*main)) << "the main window, not the newest";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStacking, ALaterStartBringsBackAMinimisedBoxInFrontOfEveryWindow)
+{
+    HostWindow* main = windowOf(Window::Type::Floating);
+    app.main = main;
+    main->Show();
+    bool restored = false;
+    bool boxInFront = false;
+    {
+        testing_support::RealMessageBoxes boxes([&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            box->showMinimized();
+            settle();
+            BringWindowsToFront();
+            settle();
+            restored = !box->isMinimized() && box->isVisible();
+            boxInFront = QApplication::activeWindow() == box;
+        });
+        MsgBox(QStringLiteral("Roll your dice first!"));
+        EXPECT_EQ(boxes.answered(), 1);
+    }
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(boxInFront) << "the box that waits for an answer gets the focus, not the main window";
+    EXPECT_TRUE(main->OnScreen());
+}
+
+TEST_F(WindowStacking, WithNoWindowOfItsOwnInFocusTheProgramIsInTheBackground)
+{
+    HostWindow* first = windowOf(Window::Type::Document);
+    HostWindow* floating = windowOf(Window::Type::Floating);
+    floating->Show();
+    ASSERT_TRUE(fwtest::BringToFront(*first));
+    app.SetActive(true);
+    ASSERT_TRUE(staysOnTop(*floating));
+
+    // The window with the focus goes, taken away by the program (as a box is once answered),
+    // and no other window of the program takes the focus: Qt still counts the program as active.
+    first->Close();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    app.FollowTheFocus();
+    EXPECT_FALSE(app.IsActive());
+    EXPECT_FALSE(staysOnTop(*floating)) << "another program has the front";
+
+    // A window of the program that takes the focus brings it back to the front.
+    ASSERT_TRUE(fwtest::BringToFront(*floating));
+    EXPECT_TRUE(app.IsActive());
+    EXPECT_TRUE(staysOnTop(*floating));
+
+    // While a window has the focus, the check changes nothing.
+    app.FollowTheFocus();
+    EXPECT_TRUE(app.IsActive());
 }
 
 } // namespace

@@ -114,10 +114,18 @@ inline QString CheckSettingsBytes(const QByteArray& bytes)
     if (QString problem = CheckKeepsTheRest(current, onto); !problem.isEmpty())
         return QStringLiteral("current reader: ") + problem;
 
-    SettingsValues fromCr;
-    ReadSettingsText(QString(text).replace(QLatin1Char('\n'), QLatin1Char('\r')), fromCr);
-    if (!(fromCr == current))
-        return QStringLiteral("the text with CR line ends reads differently");
+    // The same lines read the same whichever line end ends them: LF, CR or CR LF.
+    const QString lfLines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const struct { const char* name; QString lineEnd; } lineEnds[] = {
+        {"LF", QStringLiteral("\n")}, {"CR", QStringLiteral("\r")}, {"CR LF", QStringLiteral("\r\n")},
+    };
+    for (const auto& lineEnd : lineEnds) {
+        SettingsValues same;
+        ReadSettingsText(QString(lfLines).replace(QLatin1Char('\n'), lineEnd.lineEnd), same);
+        if (!(same == current))
+            return QStringLiteral("the text with %1 line ends reads differently").arg(QLatin1String(lineEnd.name));
+    }
 
     SettingsValues older;
     ReadOlderSettingsText(text, older);

@@ -159,3 +159,38 @@ TEST_F(ShortcutsTest, TheFillLeavesFiveOfAKindOpenInEveryColumn)
     EXPECT_EQ(GameStateText::throwCount(state()), GameStateText::kGameOver);
     EXPECT_EQ(cell(kGrandTotal, 3), QStringLiteral("84"));
 }
+
+TEST_F(ShortcutsTest, TheKeyboardNeverReachesTheFillButton)
+{
+    // After a placement the card has the keyboard: Tab after Tab, each followed by Space and
+    // Return, must reach nothing the mouse cannot and change no cell.
+    startWithShortcuts(false);
+    playTurn({{2, 2, 5, 5, 5}, kFullHouse});
+    ASSERT_TRUE(settleUntil([this] { return card().IsActive(); }));
+    const QString before = state();
+    std::vector<QString> cells;
+    for (int row = 0; row < kRowCount; ++row)
+        for (int column = 1; column <= kPlayerColumns; ++column)
+            cells.push_back(cell(row, column));
+
+    const QWidget* fill = fw::testing::ButtonOf(*card().PushButton1);
+    EXPECT_FALSE(static_cast<const QPushButton*>(fill)->isDefault());
+    EXPECT_FALSE(static_cast<const QPushButton*>(fill)->autoDefault());
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, step % 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), fill);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            if (QWidget* now = QApplication::focusWidget())
+                QTest::keyClick(now, key);
+        }
+    }
+    std::vector<QString> after;
+    for (int row = 0; row < kRowCount; ++row)
+        for (int column = 1; column <= kPlayerColumns; ++column)
+            after.push_back(cell(row, column));
+    EXPECT_EQ(after, cells);
+    EXPECT_EQ(state(), before);
+}

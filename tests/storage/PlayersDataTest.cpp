@@ -1,3 +1,4 @@
+#include "support/DefaultSignals.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
@@ -74,6 +75,9 @@ public:
 
 class PlayersData : public ProgramFixture {
 protected:
+    // Several tests end the game by a signal, as a logout or Ctrl+C would.
+    const DefaultSignals signalsLive_;
+
     QString settingsPath() const { return inPrefs(QStringLiteral("ZorvonPrefTiedosto")); }
     QString inPrefs(const QString& name) const { return QDir(prefsPath()).filePath(name); }
     /// The lock as the game names it: in the preferences folder with every link resolved.
@@ -190,6 +194,24 @@ TEST_F(PlayersData, ASecondStartThatGetsNoAnswerTellsThePlayerAndTouchesNothing)
     EXPECT_FALSE(Window1::exists());
     EXPECT_EQ(readFile(settingsPath()), saved);
     EXPECT_TRUE(running.isLocked());
+}
+
+TEST_F(PlayersData, ALockLeftEmptyOrGarbledByAPowerCutLocksNobodyOut)
+{
+    const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    for (const QByteArray& left : {QByteArray(), QByteArray(64, '\0'), QByteArray("\x01\x02?\n")}) {
+        SCOPED_TRACE(left.toPercentEncoding().toStdString());
+        NextCase();
+        writeFile(settingsPath(), saved);
+        writeFile(lockPath(), left);
+        ageLock(lockPath());
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(dice().pelaajaluku->Text(), QStringLiteral("3"));
+        EXPECT_TRUE(readFile(lockPath()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        quit();
+        EXPECT_EQ(readFile(settingsPath()), saved);
+    }
 }
 
 TEST_F(PlayersData, AMessageBoxAtStartComesWithNoWindowOfTheGameBehindIt)
@@ -489,6 +511,87 @@ TEST_F(PlayersData, AFileWithNoSettingInItIsKeptAsideLikeAnUnreadableOne)
         EXPECT_TRUE(readFile(settingsPath()).startsWith("Zorvo1.2pref\t2\t"));
         EXPECT_EQ(messages().size(), 1);
         TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, TextNotInUtf8IsReadAndACopyOfTheFileAsItWasIsKept)
+{
+    // "Äijä" in Latin-1, as an editor or an older system may have saved it.
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* firstName;
+        const char* keptAs;
+    } cases[] = {
+        {"a name and its high score",
+         "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\tBo\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n",
+         "\xef\xbf\xbdij\xef\xbf\xbd", "ZorvonPrefTiedosto.not-utf8"},
+        {"only a high score",
+         "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nAnna\tBo\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n",
+         "Anna", "ZorvonPrefTiedosto.not-utf8-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::testing::RecordedMessageBoxes().clear();
+        writeFile(settingsPath(), c.content);
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        const QString copy = inPrefs(QString::fromLatin1(c.keptAs));
+        EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)});
+        EXPECT_EQ(readFile(copy), c.content);
+        EXPECT_EQ(readFile(settingsPath()), c.content) << "the file itself waits for the quit";
+        // The game goes on with what could be read.
+        EXPECT_EQ(dice().pelaajaluku->Text(), QStringLiteral("3"));
+        EXPECT_EQ(card().BBpelaaja[0]->Caption(), QString::fromUtf8(c.firstName));
+        EXPECT_EQ(card().BBpelaaja[1]->Caption(), QStringLiteral("Bo"));
+        EXPECT_EQ(app().tuloslista, QStringList{QString::fromUtf8("300\t\xef\xbf\xbdij\xef\xbf\xbd\t1.1.2026 12.00")});
+
+        // One copy of one file in one run, however often it is read or saved.
+        const QStringList entries = prefsEntries();
+        app().luepreferenssit();
+        app().Event_CommitData();
+        quit();
+        EXPECT_EQ(prefsEntries(), entries);
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(readFile(copy), c.content);
+        EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t"));
+        TearDownProgram();
+    }
+    EXPECT_TRUE(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))).contains("\npel\n\xc4ij\xe4\t"));
+}
+
+TEST_F(PlayersData, TextNotInUtf8ThatCannotBeCopiedIsNeverSavedOver)
+{
+    const QByteArray latin1 =
+        "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\t\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n";
+    const QString copy = inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"));
+    for (const bool roomBeforeQuit : {false, true}) {
+        SCOPED_TRACE(roomBeforeQuit ? "the disk has room again at the quit" : "the disk stays full");
+        NextCase();
+        writeFile(settingsPath(), latin1);
+        {
+            // A full disk: no file may grow beyond a few bytes.
+            const FullDisk full;
+            StartProgram();
+            EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkistoEiKopiota().arg(settingsPath(),
+                                                                                               systemWords(EFBIG))});
+            EXPECT_EQ(dice().pelaajaluku->Text(), QStringLiteral("3"));
+            app().Event_CommitData();
+            EXPECT_EQ(readFile(settingsPath()), latin1);
+            if (!roomBeforeQuit)
+                quit();
+        }
+        if (roomBeforeQuit) {
+            quit();
+            EXPECT_EQ(messages().size(), 1);
+            EXPECT_EQ(readFile(copy), latin1);
+            EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t"));
+        } else {
+            ASSERT_EQ(messages().size(), 2);
+            EXPECT_EQ(messages()[1], Module1::kTekstiAsetuksetKopioPuuttuu().arg(settingsPath(), systemWords(EFBIG)));
+            EXPECT_EQ(readFile(settingsPath()), latin1);
+            EXPECT_EQ(prefsEntries(), QStringList{QStringLiteral("ZorvonPrefTiedosto")});
+        }
+        EXPECT_TRUE(app().IsQuitting());
     }
 }
 

@@ -56,6 +56,25 @@ TEST_F(SettingsFileTest, QuittingWritesTheFileAndTheNextStartRestoresEverything)
     EXPECT_TRUE(readFile(settingsPath()).startsWith("Zorvo1.2pref\t3\t0100\tlukko1\ntikkuTL|120|300\npel\nAnna\t\tEero\t\ntul\n"));
 }
 
+TEST_F(SettingsFileTest, NamesReadTheSameWhicheverLineEndsTheFileHasAndSurviveTheQuit)
+{
+    const QByteArray lf = "Zorvo1.2pref\t4\t0000\tlukko0\ntikkuTL|50|10\npel\nAnna\tBo\t\t\ntul\n"
+                          "300\tAnna\t1.1.2026 12.00\n";
+    for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toPercentEncoding().toStdString());
+        writeFile(settingsPath(), QByteArray(lf).replace("\n", lineEnd));
+        StartProgram();
+        EXPECT_EQ(card().BBpelaaja[0]->Caption(), QStringLiteral("Anna"));
+        EXPECT_EQ(card().BBpelaaja[1]->Caption(), QStringLiteral("Bo"));
+        EXPECT_EQ(card().BBpelaaja[2]->Caption(), QStringLiteral("Player 3"));
+        EXPECT_EQ(card().BBpelaaja[3]->Caption(), QStringLiteral("Player 4"));
+        EXPECT_EQ(app().tuloslista, QStringList{QStringLiteral("300\tAnna\t1.1.2026 12.00")});
+        app().Choose(Menu::Item(QStringLiteral("FileQuit")));
+        EXPECT_EQ(readFile(settingsPath()), lf);
+        TearDownProgram();
+    }
+}
+
 TEST_F(SettingsFileTest, TheSettingsAreWrittenOnceWhicheverRoadQuits)
 {
     StartProgram();

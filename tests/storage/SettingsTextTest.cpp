@@ -156,14 +156,21 @@ TEST(SettingsText, ReaderTakesWhatTheTextGivesAndKeepsTheRest)
          [](SettingsValues&) {}},
         {"tul as the last line without its line end", "Z\npel\nAnna\t\t\t\ntul",
          [](SettingsValues&) {}},
-        {"CR LF line ends: each pair is two line ends",
+        {"CR LF line ends: each pair ends one line",
          "Z\t2\r\ntikkuTL|1|2\r\npel\r\nAnna\t\t\t\r\ntul\r\n200\tA\td\r\n",
          [](SettingsValues& e) {
              e.pelaajaluku = 2;
              e.dorviW1top = 1;
              e.dorviW1left = 2;
-             e.pelaajanimet = {u(" Anna"), u(""), u(""), u(" ")};
+             e.pelaajanimet = {u("Anna"), u(""), u(""), u("")};
              e.tuloslista << u("200\tA\td");
+         }},
+        {"CR, LF and CR LF mixed: a CR before a CR LF is a line of its own",
+         "Z\t2\r\npel\nAnna\t\tCai\t\r\r\ntul\r200\tA\td\r\n\r\n150\tB\td\n",
+         [](SettingsValues& e) {
+             e.pelaajaluku = 2;
+             e.pelaajanimet = {u("Anna"), u(""), u("Cai"), u(" ")};
+             e.tuloslista << u("200\tA\td") << u("150\tB\td");
          }},
         {"control characters in a name become one blank per run",
          "M\npel\nAn\x01\x0b\x7fna\tBo\u2028\u2029\x0c\t\x1b\tDi \u0085 Li\ntul\n",
@@ -212,20 +219,30 @@ TEST(SettingsText, ReaderTellsASettingsFileFromATextThatIsNone)
     }
 }
 
-TEST(SettingsText, CrFileReadsLikeLfFile)
+TEST(SettingsText, CrOrCrLfFileReadsLikeLfFile)
 {
     const char* const texts[] = {
         kExample,
         "Zorvo1.2pref\t4\t1111\tlukko1\ntikkuTL|-5|9\npel\nA\tB\tC\tD\ntul\n1\tA\td\n\n2\tB\td\n",
+        "Zorvo1.2pref\t4\t0000\tlukko0\ntikkuTL|50|10\npel\nAnna\tBo\t\t\ntul\n",
+        "Z\npel\n\nAnna\t\t\t\n\ntul\n",
         "Z\ntul\nE\npel\nN\n",
     };
     for (const char* text : texts) {
-        SCOPED_TRACE(text);
         SettingsValues fromLf = Before();
         ReadSettingsText(u(text), fromLf);
-        SettingsValues fromCr = Before();
-        ReadSettingsText(u(text).replace(QLatin1Char('\n'), QLatin1Char('\r')), fromCr);
-        ExpectSame(fromCr, fromLf);
+        for (const char* lineEnd : {"\r", "\r\n"}) {
+            SCOPED_TRACE(testing::Message() << text << (lineEnd[1] ? " with CR LF" : " with CR"));
+            SettingsValues read = Before();
+            ReadSettingsText(u(text).replace(QLatin1Char('\n'), u(lineEnd)), read);
+            ExpectSame(read, fromLf);
+
+            // What was read is written with LF and read back as it was.
+            SettingsValues again = Before();
+            again.tuloslista.clear();
+            ReadSettingsText(BuildSettingsText(read), again);
+            EXPECT_EQ(again.pelaajanimet, fromLf.pelaajanimet);
+        }
     }
 }
 

@@ -259,7 +259,6 @@ TEST_F(RenameDialogTest, NoRoadLeavesTheProgramWithoutAWindowOnScreen)
              QTest::mouseClick(fw::testing::ContentOf(about), Qt::LeftButton);
              ASSERT_FALSE(AboutIkkuna::exists());
          }},
-        {"the dialog minimised", [](Window2& d) { fw::testing::FrameOf(d)->showMinimized(); }},
         {"the card minimised", [this](Window2&) { fw::testing::FrameOf(card())->showMinimized(); }},
     };
     for (const auto& road : roads) {
@@ -277,6 +276,19 @@ TEST_F(RenameDialogTest, NoRoadLeavesTheProgramWithoutAWindowOnScreen)
         fw::testing::FrameOf(card())->showNormal();
         settle();
     }
+}
+
+TEST_F(RenameDialogTest, ADialogThePersonMinimisedStaysMinimisedWithNothingShownInItsPlace)
+{
+    Window2& dialog = clickPlayer(1);
+    type(dialog, QStringLiteral("Kept"));
+    fw::testing::FrameOf(dialog)->showMinimized();
+    toBackground();
+    settle();
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_FALSE(dialog.OnScreen()) << "on the task bar, where the person put it";
+    EXPECT_FALSE(dice().Visible());
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Kept"));
 }
 
 TEST_F(RenameDialogTest, ASecondStartBringsTheDialogOrTheDiceWindowToTheFrontAlsoWhenHidden)

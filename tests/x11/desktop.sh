@@ -10,18 +10,41 @@ fail() {
   exit 1
 }
 gone() { ! kill -0 "$1"; }
-# Waits up to 10 s (in 0.1 s steps; TRIES=n for another count) for a command to succeed; the
-# program runs asynchronously.
+# Microseconds since the epoch into $now, from the shell's own clock (no process to start).
+clock() { now=${EPOCHREALTIME//[!0-9]/}; }
+# Waits for a command to succeed, since the program (and the window manager) answer
+# asynchronously. It polls, so a test goes on as soon as the state is there; it gives up after
+# WAIT seconds (60 unless set), for on a machine busy with a parallel run a step that takes a
+# moment alone can take many seconds.
 until_true() {
-  for _ in $(seq "${TRIES:-100}"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  local now deadline
+  clock
+  deadline=$((now + ${WAIT:-60} * 1000000))
+  until "$@" >/dev/null 2>&1; do
+    clock
+    [ "$now" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# Whether a command keeps succeeding for $1 seconds: for a check that something does not happen,
+# made once the state that would set it off is there. It fails as soon as the command does.
+stays_true() {
+  local now end
+  clock
+  end=$((now + $1 * 1000000))
+  shift
+  while "$@" >/dev/null 2>&1; do
+    clock
+    [ "$now" -lt "$end" ] || return 0
+    sleep 0.05
+  done
   return 1
 }
 visible() { xdotool search --onlyvisible --name "$1"; }
-# Ctrl+Q in the window in front; the game must end within 10 s with status 0.
+# Ctrl+Q in the window in front; the game must end with status 0.
 quit_with_ctrl_q() {
   xdotool key ctrl+q
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$1" 2>/dev/null && fail "Ctrl+Q did not quit"
+  until_true gone "$1" || fail "Ctrl+Q did not quit"
   wait "$1"
   local status=$?
   [ "$status" -eq 0 ] || fail "exit status $status"
@@ -38,10 +61,9 @@ windows_of() {
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-# The X server and the window manager may start slowly on a machine busy with a parallel test run.
-TRIES=300 until_true test -s "$work/display" || fail "Xvfb did not start"
+until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-TRIES=300 until_true wm_ready || fail "openbox did not start"
+until_true wm_ready || fail "openbox did not start"
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb

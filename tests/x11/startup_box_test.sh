@@ -9,16 +9,18 @@ zorvo="$1"
 . "$(dirname "$0")/desktop.sh"
 export LANG=C.UTF-8
 
-# The box is the game's one window on screen, and stays so until it is dismissed.
+# The box is the game's one window on screen, and stays so until it is dismissed: once it is in
+# front (and the game has been activated by it), no other window of the game comes for a while.
 has_windows() { [ -n "$(windows_of "$1")" ]; }
+box_in_front() { [ "$(windows_of "$1")" = "$(xdotool getactivewindow)" ]; }
+alone() { [ "$(windows_of "$1" | wc -l)" -eq 1 ] && hidden '^Score$'; }
+# Either the box came to the front, or other windows came with it.
+settled() { ! alone "$1" || box_in_front "$1"; }
 box_alone() {
   until_true has_windows "$1" || fail "no message box appeared"
-  sleep 1
-  local shown
-  shown=$(windows_of "$1")
-  [ "$(echo "$shown" | wc -l)" -eq 1 ] \
-    || fail "other windows beside the box: $(for w in $shown; do xdotool getwindowname "$w"; done)"
-  hidden '^Score$' || fail "a score card stands behind the box"
+  until_true settled "$1" || fail "the box did not come to the front"
+  stays_true 1 alone "$1" \
+    || fail "other windows beside the box: $(for w in $(windows_of "$1"); do xdotool getwindowname "$w"; done)"
 }
 
 mkdir -p "$XDG_CONFIG_HOME/ZorvonPrefTiedosto"
@@ -33,7 +35,7 @@ xdotool windowactivate "$(visible '^Zorvo$' | head -1)"
 quit_with_ctrl_q "$zorvo_pid"
 
 # A lock of a copy that is alive (its process runs) but answers no one.
-sleep 300 &
+sleep infinity &
 holder=$!
 lock="$XDG_CONFIG_HOME/ZorvonPrefTiedosto.lock"
 printf '%s\nsleep\n%s\n' "$holder" "$(cat /proc/sys/kernel/hostname)" >"$lock"

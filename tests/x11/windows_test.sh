@@ -7,7 +7,8 @@
 #   screen when another program comes to the front afterwards; a second start then brings the
 #   game to the front with the dialog.
 # - The high-score window opened from the dialog and closed again, or the dialog or the card
-#   minimised, and then another program in front: a window of the game is still on screen.
+#   minimised, and then another program in front: a window of the game is still on screen, or
+#   minimised where the person put it (on the task bar), and nothing comes up in its place.
 # Usage: windows_test.sh PATH_TO_ZORVO
 set -u
 zorvo="$1"
@@ -17,8 +18,26 @@ export LANG=C.UTF-8
 active_name() { xdotool getwindowname "$(xdotool getactivewindow)"; }
 active_is() { [ "$(active_name)" = "$1" ]; }
 own_windows() { windows_of "$zorvo_pid"; }
-# Once things have settled, a window of the game is on screen.
-still_on_screen() { sleep 1; [ -n "$(own_windows)" ]; }
+# Whether a window of the game floats in front of others, as its windows do only while the game
+# is in front.
+floats() {
+  local w
+  for w in $(own_windows); do xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && return 0; done
+  return 1
+}
+minimised() { xprop -id "$1" WM_STATE | grep -q Iconic; }
+# The game's minimised windows: on the task bar, where the person finds them.
+minimised_windows() {
+  local w
+  for w in $(xdotool search --name '.' 2>/dev/null); do
+    [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$zorvo_pid" ] && minimised "$w" && echo "$w"
+  done
+}
+# The game has seen that another program is in front (none of its windows floats any more), and a
+# window of it is on screen or minimised; a window left alone comes back a moment after the
+# others went.
+in_background_on_screen() { ! floats && [ -n "$(own_windows)$(minimised_windows)" ]; }
+still_on_screen() { until_true in_background_on_screen; }
 # Whether window $1 is stacked above window $2 (the window manager's list runs bottom to top).
 stacked_above() {
   local i=0 upper=-1 lower=-1 w
@@ -109,16 +128,19 @@ still_on_screen || fail "the game was left with no window on screen (high scores
 # then another program.
 xdotool windowactivate "$(dialog_window)"
 until_true active_is 'Muuta pelaajan nimi' || fail "the dialog did not come to the front"
-xdotool windowminimize "$(dialog_window)"
-sleep 0.5
+dialog=$(dialog_window)
+xdotool windowminimize "$dialog"
+until_true minimised "$dialog" || fail "the dialog was not minimised"
 other_in_front
 still_on_screen || fail "the game was left with no window on screen (dialog minimised)"
+stays_true 1 minimised "$dialog" || fail "the minimised dialog came back by itself"
 
 # The card minimised while the dialog is open, then another program.
-xdotool windowactivate "$(own_windows | head -1)"
+xdotool windowactivate "$dialog"
+until_true active_is 'Muuta pelaajan nimi' || fail "the dialog did not come back from the task bar"
 until_true visible '^Score$' || fail "the score card did not come back"
 xdotool windowminimize "$card"
-sleep 0.5
+until_true minimised "$card" || fail "the score card was not minimised"
 other_in_front
 still_on_screen || fail "the game was left with no window on screen (card minimised)"
 
