@@ -212,10 +212,13 @@ void App::luepreferenssit()
         keepUnreadableFile(*item, Module1::kTekstiAsetuksetTuntematon());
         return;
     }
-    if (!data->isValidUtf8())
-        keepCopyOfNotUtf8File(*item, *data);
+    // The values are the game's before any box is shown: whatever ends the program while the
+    // player reads it (a logout's signal, the session's request to save) saves them, not the
+    // defaults, over the file.
     takeValues(*this, values, true);
     keepPositionOnScreen(*this);
+    if (!data->isValidUtf8())
+        keepCopyOfNotUtf8File(*item, *data);
 }
 
 void App::lueVanhatPreferenssit()

@@ -559,6 +559,42 @@ TEST_F(PlayersData, TextNotInUtf8IsReadAndACopyOfTheFileAsItWasIsKept)
     EXPECT_TRUE(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))).contains("\npel\n\xc4ij\xe4\t"));
 }
 
+TEST_F(PlayersData, WhatEndsTheGameDuringTheBoxAboutTextNotInUtf8SavesWhatWasRead)
+{
+    const QByteArray latin1 = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\tBo\tCid\t\ntul\n"
+                              "300\t\xc4ij\xe4\t1.1.2026 12.00\n250\tBo\t2.1.2026 12.00\n200\tCid\t3.1.2026 12.00\n";
+    const struct {
+        const char* name;
+        std::function<void()> whileTheBoxIsUp;
+    } roads[] = {
+        {"SIGTERM", [] { ASSERT_EQ(std::raise(SIGTERM), 0); drainUntil([] { return false; }); }},
+        {"SIGHUP", [] { ASSERT_EQ(std::raise(SIGHUP), 0); drainUntil([] { return false; }); }},
+        {"SIGINT", [] { ASSERT_EQ(std::raise(SIGINT), 0); drainUntil([] { return false; }); }},
+        {"the session's request to save", [this] { app().Event_CommitData(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        NextCase();
+        writeFile(settingsPath(), latin1);
+        {
+            const WhileABoxIsUp box([&](const QString&) { road.whileTheBoxIsUp(); });
+            _EarlyStartup();
+            ASSERT_EQ(_ClaimSettingsFolder(), std::nullopt);
+            app().Event_Open();
+        }
+        ASSERT_EQ(messages().size(), 1);
+        const QByteArray written = readFile(settingsPath());
+        EXPECT_TRUE(written.startsWith("Zorvo1.2pref\t3\t")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\ntikkuTL|60|20\n")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\npel\n\xef\xbf\xbdij\xef\xbf\xbd\tBo\tCid\t")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t1.1.2026 12.00\n"));
+        EXPECT_TRUE(written.contains("\n250\tBo\t2.1.2026 12.00\n"));
+        EXPECT_TRUE(written.contains("\n200\tCid\t3.1.2026 12.00\n"));
+        EXPECT_EQ(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))), latin1);
+        TearDownProgram();
+    }
+}
+
 TEST_F(PlayersData, TextNotInUtf8ThatCannotBeCopiedIsNeverSavedOver)
 {
     const QByteArray latin1 =
