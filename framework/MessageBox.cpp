@@ -108,7 +108,8 @@ public:
     OpenBox& operator=(const OpenBox&) = delete;
 };
 
-/// A box on screen: floating windows step back meanwhile, so that none covers the box.
+/// A box on screen: floating windows step back meanwhile, so that none covers the box, and a
+/// window that closes meanwhile stays until the box and the code that showed it are done.
 class ShownBox {
 public:
     ShownBox()
@@ -120,6 +121,8 @@ public:
     {
         --shownBoxes();
         fw::Window::KeepFloatingInFront();
+        if (shownBoxes() == 0)
+            fw::Window::LetClosedWindowsGo();
     }
     ShownBox(const ShownBox&) = delete;
     ShownBox& operator=(const ShownBox&) = delete;

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -20,6 +21,14 @@ namespace {
 std::vector<Window*>& registry()
 {
     static std::vector<Window*> windows;
+    return windows;
+}
+
+/// Windows that closed while a message box waited, kept until the box and the code that showed
+/// it are done.
+std::vector<QPointer<Window>>& heldBack()
+{
+    static std::vector<QPointer<Window>> windows;
     return windows;
 }
 
@@ -305,6 +314,28 @@ void Window::frameClosed()
     closed_ = true;
     Event_Close();
     deleteLater();
+}
+
+bool Window::event(QEvent* event)
+{
+    // A message box runs its own event loop inside the code that showed it: a menu command chosen
+    // from this window's menu, a placement on this window. That code goes on with the window, its
+    // menu bar and its menus once the box returns, so a window that closed meanwhile (hidden at
+    // once) is deleted only after that; Qt would delete it in the box's loop.
+    if (event->type() == QEvent::DeferredDelete && MessageBoxShown()) {
+        heldBack().emplace_back(this);
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void Window::LetClosedWindowsGo()
+{
+    // Asked for here, in the code that showed the box, the deletion comes once that code has
+    // returned to its event loop.
+    for (const QPointer<Window>& window : std::exchange(heldBack(), {}))
+        if (window)
+            window->deleteLater();
 }
 
 void Window::frameActivationChanged(bool active)

@@ -88,6 +88,9 @@ public:
     /// program is in front and shows no message box; otherwise they stack like any window, so
     /// that they never cover another program or a message box. Runs when either changes.
     static void KeepFloatingInFront();
+    /// Lets the windows that closed while a message box waited go, once the code that showed
+    /// the last box has returned to its event loop. Runs as the last box ends.
+    static void LetClosedWindowsGo();
 
     // Window events.
     virtual void Event_Open() {}
@@ -100,6 +103,7 @@ public:
     virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void Layout() = 0;
     virtual void CreateControls() = 0;

@@ -1,6 +1,7 @@
 #include "support/DefaultSignals.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ProgramFixture.h"
 #include "support/RunningCopy.h"
 
@@ -12,10 +13,12 @@
 #include "framework/Localization.h"
 #include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
+#include "framework/TextUtil.h"
 #include "framework/Window.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +37,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -476,6 +483,60 @@ TEST_F(PlayersData, AFurtherSignalEndsAQuitThatWaitsOnAFailedSave)
         EXPECT_FALSE(Window1::exists());
         EXPECT_EQ(readFile(settingsPath()), previous);
         TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, AQuitSignalOverAPlacementsBoxWithASaveThatFailsLeavesTheCardToThePlacement)
+{
+    const QByteArray previous = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    const struct {
+        const char* name;
+        std::function<void()> place;
+    } placements[] = {
+        {"Place Where Hinted", [this] { app().Choose(Menu::Item(QStringLiteral("ApuSijoitaSuositellusti"))); }},
+        {"a double-click on a cell", [this] { card().ListBox1->DoubleClick(*card().ListBox1); }},
+    };
+    for (const auto& placement : placements) {
+        for (const int signal : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(placement.name) + ", then signal " + std::to_string(signal));
+            NextCase();
+            writeFile(settingsPath(), previous);
+            StartProgram();
+            const QPointer<tulos> theCard = &card();
+            bool cardStood = true;
+            QStringList saveBox;
+            {
+                std::optional<FullDisk> full;
+                // The box of the failed save, answered from its own loop once the deletions asked
+                // for by then have run (the placement's box is answered by `boxes`).
+                QTimer answerTheSaveBox;
+                QObject::connect(&answerTheSaveBox, &QTimer::timeout, &answerTheSaveBox, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || box->text() == Module1::kTekstiHeitaEnsin())
+                        return;
+                    answerTheSaveBox.stop();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    cardStood = cardStood && theCard;
+                    saveBox << fw::AllowLineBreaks(box->text());
+                    box->button(QMessageBox::Ok)->click();
+                });
+                testing_support::RealMessageBoxes boxes([&] {
+                    // While the placement's box waits, the disk fills and a logout's signal comes.
+                    full.emplace();
+                    answerTheSaveBox.start(0);
+                    ASSERT_EQ(std::raise(signal), 0);
+                    drainUntil([this] { return app().IsQuitting(); });
+                });
+                placement.place();
+                cardStood = cardStood && theCard;
+                EXPECT_EQ(boxes.texts(), QStringList{Module1::kTekstiHeitaEnsin()});
+            }
+            EXPECT_TRUE(cardStood) << "the card was deleted under the placement";
+            EXPECT_EQ(saveBox, QStringList{Module1::kTekstiAsetuksetEiTallennettu().arg(settingsPath(), systemWords(EFBIG))});
+            EXPECT_TRUE(app().IsQuitting());
+            EXPECT_EQ(readFile(settingsPath()), previous);
+            TearDownProgram();
+        }
     }
 }
 
