@@ -188,6 +188,27 @@ TEST_F(PlayersData, ASecondStartBringsTheRunningGameToTheFrontAndLeavesItsDataAl
     EXPECT_TRUE(app().tuloslista.first().startsWith(QStringLiteral("240\tAnna\t")));
 }
 
+TEST_F(PlayersData, AGameRunningWithoutALockIsStillTheOnlyOne)
+{
+    const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    writeFile(settingsPath(), saved);
+    {
+        // A full disk: no lock can be written.
+        const FullDisk full;
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        EXPECT_FALSE(QFile::exists(lockPath()));
+        EXPECT_EQ(_ClaimSettingsFolder(), 0) << "a second start on the full disk";
+    }
+    EXPECT_EQ(_ClaimSettingsFolder(), 0) << "a second start once the disk has room again";
+    EXPECT_FALSE(QFile::exists(lockPath()));
+    EXPECT_EQ(readFile(settingsPath()), saved);
+    EXPECT_TRUE(messages().isEmpty());
+
+    app().lisaaTuloslistalle(QStringLiteral("240\tAnna\r"));
+    quit();
+    EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n240\tAnna\t"));
+}
+
 TEST_F(PlayersData, ASecondStartThatGetsNoAnswerTellsThePlayerAndTouchesNothing)
 {
     const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n300\tA\t1.1.2026 12.00\n";
