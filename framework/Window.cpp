@@ -396,6 +396,20 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void Window::SetTabOrder(std::initializer_list<Control*> order)
+{
+    QWidget* previous = nullptr;
+    for (Control* control : order) {
+        Q_ASSERT(control && control->Owner() == this);
+        QWidget* widget = control ? control->Widget() : nullptr;
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 Control* Window::FindControl(const QString& name, int index) const
 {
     for (const auto& control : controls_)

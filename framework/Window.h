@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,11 @@ public:
     /// Brings the window to the front and gives it the keyboard focus, at the user's request.
     void BringToFront();
     bool IsActive() const;
+
+    /// Puts the controls in this order for Tab (and the reverse for Shift+Tab), starting at the
+    /// place of the first of them; the order is otherwise the order of creation. Tab stops only
+    /// on those the keyboard reaches (SetTabStop) and that are enabled and visible.
+    void SetTabOrder(std::initializer_list<Control*> order);
 
     /// A designed control by name and index (-1 outside control arrays), or nullptr.
     Control* FindControl(const QString& name, int index = -1) const;

@@ -713,6 +713,68 @@ TEST_F(PlayersData, TextNotInUtf8ThatCannotBeCopiedIsNeverSavedOver)
     }
 }
 
+TEST_F(PlayersData, TextNotInUtf8GetsNoSecondCopyWhenARunEndedWithoutSaving)
+{
+    const QByteArray latin1 =
+        "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\t\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n";
+    const QString copy = inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"));
+    const struct {
+        const char* road;
+        std::function<void()> end;
+    } roads[] = {
+        {"a crash or a kill", [] {}},
+        {"a save that fails",
+         [this] {
+             const FullDisk full; // the settings file cannot be written
+             quit();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        NextCase();
+        writeFile(settingsPath(), latin1);
+        StartProgram();
+        ASSERT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)});
+        road.end();
+        TearDownProgram();
+        ASSERT_EQ(readFile(settingsPath()), latin1) << "nothing was saved";
+        const QStringList entries = prefsEntries();
+
+        fw::testing::RecordedMessageBoxes().clear();
+        StartProgram();
+        EXPECT_EQ(prefsEntries(), entries) << "no second copy";
+        EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)})
+            << "the player is told where the copy kept before is";
+        EXPECT_EQ(card().BBpelaaja[0]->Caption(), QString::fromUtf8("\xef\xbf\xbdij\xef\xbf\xbd"));
+        quit();
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(readFile(copy), latin1);
+        EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t")) << "saved over";
+        TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, TextNotInUtf8GetsANewCopyBesideOlderCopiesOfOtherBytes)
+{
+    const QByteArray latin1 =
+        "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\t\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n";
+    QByteArray sameSize = latin1;
+    sameSize[sameSize.indexOf('\xc4')] = '\xd6'; // another name of the same length
+    writeFile(settingsPath(), latin1);
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8")), sameSize);
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-2")), latin1 + "more");
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-3")), latin1.left(latin1.size() - 1));
+    // Not a name a copy is kept under.
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-04")), latin1);
+
+    StartProgram();
+    const QString copy = inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-4"));
+    EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)});
+    EXPECT_EQ(readFile(copy), latin1);
+    EXPECT_EQ(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))), sameSize);
+    EXPECT_EQ(prefsEntries().size(), 6);
+}
+
 TEST_F(PlayersData, EveryFileTheGameWritesOrOnceWroteIsReadNotSetAside)
 {
     const struct {
