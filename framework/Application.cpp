@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/DesktopFocus.h"
 #include "framework/MenuBar.h"
 #include "framework/MessageBox.h"
 #include "framework/QuitSignals.h"
@@ -173,6 +174,10 @@ void Application::FollowTheFocusLater()
 void Application::FollowTheFocus()
 {
     if (QGuiApplication::focusWindow())
+        return;
+    // With no window manager X gives the focus to the root window (or to none) when the window
+    // that had it goes: that is no other program taking the front.
+    if (const std::optional<FocusHolder> holder = DesktopFocusHolder(); holder && *holder != FocusHolder::AnotherProgram)
         return;
     awaitingFocus_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
     SetActive(false);

@@ -72,9 +72,11 @@ public:
     /// box answered): once the window manager has had time to hand the focus on, the program is
     /// in the background unless one of its windows has it (FollowTheFocus).
     void FollowTheFocusLater();
-    /// Sends the program to the background when none of its windows has the focus. On X11 Qt
-    /// takes the program's state from its focus window and misses the loss when that window is
-    /// hidden by the program itself: the program would stay "in front" behind another program.
+    /// Sends the program to the background when none of its windows has the focus and another
+    /// program has it (DesktopFocusHolder; where the platform does not tell, whenever none of its
+    /// windows has it). On X11 Qt takes the program's state from its focus window and misses the
+    /// loss when that window is hidden by the program itself: the program would stay "in front"
+    /// behind another program. A focus that went to no window leaves the program in front.
     void FollowTheFocus();
 
     /// The window through which the person finds the program again: shown whenever the

@@ -16,9 +16,8 @@
 #include <memory>
 #include <utility>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef ZORVO_HAS_XCB
 #include <xcb/xcb.h>
-#define ZORVO_HAS_XCB 1
 #endif
 
 namespace {

@@ -2,6 +2,7 @@
 #include "support/RealMessageBoxes.h"
 
 #include "framework/Application.h"
+#include "framework/DesktopFocus.h"
 #include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        fw::testing::SetDesktopFocusHolder(std::nullopt);
         fw::testing::WhileMessageBoxShown({});
         fw::testing::RecordedMessageBoxes().clear();
         fw::testing::DestroyAllWindows();
@@ -240,6 +242,40 @@ TEST_F(WindowStacking, WithNoWindowOfItsOwnInFocusTheProgramIsInTheBackground)
     // While a window has the focus, the check changes nothing.
     app.FollowTheFocus();
     EXPECT_TRUE(app.IsActive());
+}
+
+TEST_F(WindowStacking, OnlyAnotherProgramWithTheFocusSendsTheProgramToTheBackground)
+{
+    const struct {
+        const char* where;
+        FocusHolder holder;
+        bool inFront;
+    } cases[] = {
+        {"another program", FocusHolder::AnotherProgram, false},
+        // Without a window manager X hands the focus to the root window, or to none.
+        {"no window", FocusHolder::Nobody, true},
+        // A window of the program that Qt has not heard of yet.
+        {"this program", FocusHolder::ThisProgram, true},
+    };
+    for (const auto& focus : cases) {
+        SCOPED_TRACE(focus.where);
+        HostWindow* first = windowOf(Window::Type::Document);
+        HostWindow* floating = windowOf(Window::Type::Floating);
+        floating->Show();
+        ASSERT_TRUE(fwtest::BringToFront(*first));
+        app.SetActive(true);
+        first->Close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+        fw::testing::SetDesktopFocusHolder(focus.holder);
+        app.FollowTheFocus();
+        EXPECT_EQ(app.IsActive(), focus.inFront);
+        EXPECT_EQ(staysOnTop(*floating), focus.inFront);
+        app.SetActive(false);
+        fw::testing::DestroyAllWindows();
+    }
 }
 
 } // namespace
