@@ -242,6 +242,18 @@ TEST_F(RenameDialogTest, TabReachesEveryControlInTheOrderShownFieldCheckBoxCance
     EXPECT_FALSE(dialog.CheckBox1->Value());
 }
 
+TEST_F(RenameDialogTest, ReturnPressesTheButtonThatHasTheKeyboard)
+{
+    Window2& dialog = clickPlayer(2);
+    type(dialog, QStringLiteral("Anna"));
+    QTest::keyClick(field(dialog), Qt::Key_Tab);
+    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    ASSERT_TRUE(cancel(dialog)->hasFocus());
+    QTest::keyClick(cancel(dialog), Qt::Key_Return);
+    EXPECT_TRUE(cancel(dialog)->isDown()) << "Return clicks Cancel";
+    EXPECT_FALSE(ok(dialog)->isDown());
+}
+
 TEST_F(RenameDialogTest, SpaceOnTheCheckBoxDoesWhatAClickDoesAndOkByKeyboardHandsThePlayerToTheComputer)
 {
     // A name typed, then Tab and Space: the check box, not Cancel.
