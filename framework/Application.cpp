@@ -158,11 +158,20 @@ void Application::SetActive(bool active)
     if (active == active_ || quitting_)
         return;
     active_ = active;
+    wasActive_ = wasActive_ || active;
     Window::KeepFloatingInFront();
     if (active)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+bool Application::InBackground() const
+{
+    if (active_ || !wasActive_)
+        return false;
+    const std::optional<FocusHolder> holder = DesktopFocusHolder();
+    return !holder || *holder == FocusHolder::AnotherProgram;
 }
 
 void Application::FollowTheFocusLater()

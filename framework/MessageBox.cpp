@@ -189,6 +189,8 @@ void MsgBox(const QString& text, const QStringList& keptWhole)
     // Owned here alone: a window that closes while the box waits (the high-score window closes
     // once the box takes the front) cannot take it along.
     const auto box = std::make_unique<MessageBoxWidget>(text, keptWhole);
+    if (const Application* app = Application::Current(); app && app->InBackground())
+        box->ComeUnseen();
     const OpenBox open(box.get());
     box->exec();
 }

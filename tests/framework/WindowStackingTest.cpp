@@ -279,3 +279,56 @@ TEST_F(WindowStacking, OnlyAnotherProgramWithTheFocusSendsTheProgramToTheBackgro
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUntilThePersonComesBack)
+{
+    const struct {
+        const char* when;
+        bool beenInFront;
+        bool inFront;
+        FocusHolder holder;
+        bool minimised;
+    } cases[] = {
+        {"the program in front", true, true, FocusHolder::ThisProgram, false},
+        {"another program in front", true, false, FocusHolder::AnotherProgram, true},
+        // Without a window manager the focus may go to no window at all: no other program has it.
+        {"the focus on no window", true, false, FocusHolder::Nobody, false},
+        // A box at start comes as the program's first window, whoever has the focus.
+        {"never in front yet", false, false, FocusHolder::AnotherProgram, false},
+    };
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.when);
+        MainWindowApp fresh;
+        if (when.beenInFront)
+            fresh.SetActive(true);
+        fresh.SetActive(when.inFront);
+        fw::testing::SetDesktopFocusHolder(when.holder);
+
+        bool minimisedWhenShown = false;
+        bool restored = false;
+        bool boxInFront = false;
+        {
+            testing_support::RealMessageBoxes boxes([&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_TRUE(box);
+                minimisedWhenShown = box->isMinimized();
+                // The person comes back: a click on a window of the program, a later start.
+                BringMessageBoxesToFront();
+                settle();
+                restored = !box->isMinimized() && box->isVisible();
+                boxInFront = QApplication::activeWindow() == box;
+            });
+            MsgBox(QStringLiteral("Help could not be opened."));
+            EXPECT_EQ(boxes.answered(), 1);
+        }
+        EXPECT_EQ(minimisedWhenShown, when.minimised);
+        EXPECT_TRUE(restored);
+        EXPECT_TRUE(boxInFront);
+        fw::testing::SetDesktopFocusHolder(std::nullopt);
+        fw::testing::DestroyAllWindows();
+    }
+}
+
+} // namespace
