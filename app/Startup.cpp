@@ -77,11 +77,10 @@ std::optional<int> _ClaimSettingsFolder()
     auto* copy = new fw::SingleCopy(*folder, App::settingsFileName() + QStringLiteral(".lock"), &App::instance());
     switch (copy->TryClaim()) {
     case fw::SingleCopy::Claim::Taken:
-        claim() = copy;
-        return std::nullopt;
     case fw::SingleCopy::Claim::NoLock:
-        // No lock can be made there (a folder that cannot be written): the game runs without one.
-        delete copy;
+        // Without a lock (a full disk, a folder that cannot be written) the game runs all the same,
+        // and a later start still finds it.
+        claim() = copy;
         return std::nullopt;
     case fw::SingleCopy::Claim::OtherCopyAsked:
         delete copy;

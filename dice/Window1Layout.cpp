@@ -49,6 +49,10 @@ void Window1::CreateControls()
         Lukko[i] = Add(make_unique<fw::CheckBox>(this, QStringLiteral("Lukko"), i));
         Lukko[i]->SetBounds(70, 96 + 50 * i, 20, 20);
         Lukko[i]->SetEnabled(false);
+        // The dice window is played with the mouse, or from the card's shortcuts (Ctrl+1 to 5,
+        // Ctrl+0): none of its controls takes the keyboard, so a click on a hold leaves no focus
+        // frame on it and a stray Space does not toggle it.
+        Lukko[i]->SetTabStop(false);
         Lukko[i]->Action = [this](fw::CheckBox& b) { Lukko_Action(b); };
     }
 

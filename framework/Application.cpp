@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/DesktopFocus.h"
 #include "framework/MenuBar.h"
 #include "framework/MessageBox.h"
 #include "framework/QuitSignals.h"
@@ -157,11 +158,20 @@ void Application::SetActive(bool active)
     if (active == active_ || quitting_)
         return;
     active_ = active;
+    wasActive_ = wasActive_ || active;
     Window::KeepFloatingInFront();
     if (active)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+bool Application::InBackground() const
+{
+    if (active_ || !wasActive_)
+        return false;
+    const std::optional<FocusHolder> holder = DesktopFocusHolder();
+    return !holder || *holder == FocusHolder::AnotherProgram;
 }
 
 void Application::FollowTheFocusLater()
@@ -173,6 +183,10 @@ void Application::FollowTheFocusLater()
 void Application::FollowTheFocus()
 {
     if (QGuiApplication::focusWindow())
+        return;
+    // With no window manager X gives the focus to the root window (or to none) when the window
+    // that had it goes: that is no other program taking the front.
+    if (const std::optional<FocusHolder> holder = DesktopFocusHolder(); holder && *holder != FocusHolder::AnotherProgram)
         return;
     awaitingFocus_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
     SetActive(false);

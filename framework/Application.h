@@ -68,13 +68,19 @@ public:
     /// The application came to the front (true) or went to the background (false).
     void SetActive(bool active);
     bool IsActive() const { return active_; }
+    /// The program has been in front, and another program has taken the front since: a window
+    /// of another program holds the desktop's focus (where the platform tells), not merely none
+    /// of the program's. Before the program was ever in front (a box at start) it is not.
+    bool InBackground() const;
     /// A window of the program that may have had the focus went away (hidden, closed, a message
     /// box answered): once the window manager has had time to hand the focus on, the program is
     /// in the background unless one of its windows has it (FollowTheFocus).
     void FollowTheFocusLater();
-    /// Sends the program to the background when none of its windows has the focus. On X11 Qt
-    /// takes the program's state from its focus window and misses the loss when that window is
-    /// hidden by the program itself: the program would stay "in front" behind another program.
+    /// Sends the program to the background when none of its windows has the focus and another
+    /// program has it (DesktopFocusHolder; where the platform does not tell, whenever none of its
+    /// windows has it). On X11 Qt takes the program's state from its focus window and misses the
+    /// loss when that window is hidden by the program itself: the program would stay "in front"
+    /// behind another program. A focus that went to no window leaves the program in front.
     void FollowTheFocus();
 
     /// The window through which the person finds the program again: shown whenever the
@@ -104,6 +110,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     bool quitting_ = false;
     bool active_ = false;
+    bool wasActive_ = false;
     bool screenCheckPending_ = false;
     QTimer* focusCheck_ = nullptr;
     /// Sent to the background by FollowTheFocus while Qt still counts the program as active.

@@ -8,8 +8,10 @@ namespace fw {
 CheckBox::CheckBox(Window* owner, const QString& name, int index)
     : ControlWithOpen(owner, name, index, new QCheckBox), box_(static_cast<QCheckBox*>(Widget()))
 {
-    box_->setFocusPolicy(Qt::NoFocus);
-    // Clicks arrive as toggles; values set from code run the action in SetValue.
+    // Qt's own focus policy: a Tab stop, as text fields and push buttons are, so a dialog's box
+    // is reached by the keyboard and Space toggles it as a click does. A window whose boxes the
+    // keyboard should not reach says so with SetTabStop.
+    // Clicks and Space arrive as toggles; values set from code run the action in SetValue.
     QObject::connect(box_, &QCheckBox::toggled, Context(), [this] {
         if (Action)
             Action(*this);

@@ -8,7 +8,8 @@ class QCheckBox;
 
 namespace fw {
 
-/// A check box; its action runs whenever its value changes, by a click or from code.
+/// A check box; its action runs whenever its value changes, by a click, by Space while it has
+/// the keyboard, or from code. It is a Tab stop unless its window says otherwise (SetTabStop).
 class CheckBox : public ControlWithOpen<CheckBox> {
 public:
     CheckBox(Window* owner, const QString& name, int index = -1);

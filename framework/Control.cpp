@@ -77,6 +77,20 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom)
     }
 }
 
+void Control::SetTabStop(bool stop)
+{
+    if (!widget_)
+        return;
+    const Qt::FocusPolicy policy = stop ? Qt::StrongFocus : Qt::NoFocus;
+    if (outOfReach_) {
+        reachPolicy_ = policy; // given once a move or a resize brings it inside
+        return;
+    }
+    widget_->setFocusPolicy(policy);
+    if (!stop)
+        widget_->clearFocus();
+}
+
 void Control::followReach(const QSize& area)
 {
     const bool outside = !QRect(QPoint(0, 0), area).intersects(widget_->geometry());

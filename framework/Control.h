@@ -44,6 +44,14 @@ public:
     /// The font size in device-independent pixels, for designs measured in pixels.
     virtual void SetFontPixelSize(int pixels);
 
+    /// Whether the keyboard reaches the control: Tab stops on it and a click gives it the
+    /// keyboard. By default text fields, push buttons and check boxes are Tab stops (Space acts
+    /// on a focused button or check box as a click does), a list takes the keyboard by a click
+    /// only, and bevel buttons, popup menus and labels not at all. A control wholly
+    /// outside its window's area is out of the keyboard's reach whatever this says, and gets
+    /// what it says once it is inside.
+    void SetTabStop(bool stop);
+
     /// Which edges keep their distance to the window's edges when the window is resized.
     void SetLocks(bool left, bool top, bool right, bool bottom);
     /// Follows a resize of the window's content area to `size`.

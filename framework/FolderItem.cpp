@@ -12,12 +12,16 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +83,66 @@ std::optional<fw::FolderItem> renameAside(const QString& from, const QString& ba
     }
     setReason(error, systemReason(EEXIST));
     return std::nullopt;
+}
+
+/// The number a set-aside name of `baseName` carries (1 for `baseName` itself, n for
+/// `baseName-n`), or 0 for any other name.
+int asideNumber(const QString& name, const QString& baseName)
+{
+    if (name == baseName)
+        return 1;
+    if (!name.startsWith(baseName + QLatin1Char('-')))
+        return 0;
+    const QStringView digits = QStringView(name).mid(baseName.size() + 1);
+    // Only the names renameAside gives: no sign, no leading zero, no blank.
+    if (digits.isEmpty() || digits.front() == QLatin1Char('0'))
+        return 0;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && n >= 2 && n <= kMaxAsideNames ? n : 0;
+}
+
+/// Whether the plain file at `path` holds exactly `contents` and is not the file `self` (the
+/// item under another name). Sizes first: only a file of the same size is read, and only as
+/// far as it matches.
+bool holdsExactly(const QString& path, const QByteArray& contents, const struct stat& self, bool selfKnown)
+{
+    // Not through a link, and never waiting on a pipe or a device.
+    struct Opened {
+        int fd;
+        ~Opened()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } const opened{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    const int fd = opened.fd;
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != contents.size())
+        return false;
+    if (selfKnown && info.st_dev == self.st_dev && info.st_ino == self.st_ino)
+        return false;
+    constexpr qsizetype kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk.data(), static_cast<size_t>(kChunk));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return done == contents.size();
+        if (count > contents.size() - done
+            || std::memcmp(chunk.constData(), contents.constData() + done, static_cast<size_t>(count)) != 0)
+            return false;
+        done += count;
+    }
 }
 
 struct Seams {
@@ -282,6 +346,25 @@ std::optional<FolderItem> FolderItem::CopyAside(const QByteArray& contents, cons
     if (kept)
         file.setAutoRemove(false);
     return kept;
+}
+
+std::optional<FolderItem> FolderItem::IdenticalCopyAside(const QByteArray& contents, const QString& baseName) const
+{
+    const QFileInfo self(path_);
+    const QDir folder = self.dir();
+    // One look at the folder rather than one at each name: earlier copies may have gaps between
+    // their numbers (one deleted by hand).
+    std::vector<std::pair<int, QString>> candidates;
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (const int n = asideNumber(name, baseName))
+            candidates.emplace_back(n, folder.filePath(name));
+    std::sort(candidates.begin(), candidates.end());
+    struct stat selfInfo {};
+    const bool selfKnown = ::stat(QFile::encodeName(path_).constData(), &selfInfo) == 0;
+    for (const auto& [n, path] : candidates)
+        if (holdsExactly(path, contents, selfInfo, selfKnown))
+            return FolderItem(path);
+    return std::nullopt;
 }
 
 void FolderItem::Launch(QObject* context, std::function<void(bool opened)> done) const

@@ -48,6 +48,11 @@ public:
     /// the system's words.
     std::optional<FolderItem> CopyAside(const QByteArray& contents, const QString& baseName,
                                         QString* error = nullptr) const;
+    /// A file beside the item that already holds exactly `contents`, under one of the names
+    /// CopyAside gives (`baseName`, `baseName-2`, ...): the one with the lowest number, or
+    /// nothing. Only a plain file counts, never a link, nor the item itself under another name.
+    /// A file of another size is never read, and one of the same size only as far as it matches.
+    std::optional<FolderItem> IdenticalCopyAside(const QByteArray& contents, const QString& baseName) const;
     /// Opens the document with the desktop's default application through the desktop's launcher
     /// (xdg-open; open on macOS), without waiting for it. Its verdict comes later, from the event
     /// loop: `done(true)` when the launcher ended well, `done(false)` when it could not be

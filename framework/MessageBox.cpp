@@ -16,9 +16,8 @@
 #include <memory>
 #include <utility>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef ZORVO_HAS_XCB
 #include <xcb/xcb.h>
-#define ZORVO_HAS_XCB 1
 #endif
 
 namespace {
@@ -108,7 +107,8 @@ public:
     OpenBox& operator=(const OpenBox&) = delete;
 };
 
-/// A box on screen: floating windows step back meanwhile, so that none covers the box.
+/// A box on screen: floating windows step back meanwhile, so that none covers the box, and a
+/// window that closes meanwhile stays until the box and the code that showed it are done.
 class ShownBox {
 public:
     ShownBox()
@@ -120,6 +120,8 @@ public:
     {
         --shownBoxes();
         fw::Window::KeepFloatingInFront();
+        if (shownBoxes() == 0)
+            fw::Window::LetClosedWindowsGo();
     }
     ShownBox(const ShownBox&) = delete;
     ShownBox& operator=(const ShownBox&) = delete;
@@ -187,6 +189,8 @@ void MsgBox(const QString& text, const QStringList& keptWhole)
     // Owned here alone: a window that closes while the box waits (the high-score window closes
     // once the box takes the front) cannot take it along.
     const auto box = std::make_unique<MessageBoxWidget>(text, keptWhole);
+    if (const Application* app = Application::Current(); app && app->InBackground())
+        box->ComeUnseen();
     const OpenBox open(box.get());
     box->exec();
 }

@@ -19,8 +19,21 @@ public:
     /// Shows the box, restored when minimised, in front of the program's windows.
     void BringToFront(bool focus);
 
+    /// The box is to come while another program is in front: it leaves that program the focus
+    /// (and its keys), waiting minimised with the urgency hint until the person comes back.
+    /// Before it is shown.
+    void ComeUnseen();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void copiedWithoutJoiners(QClipboard::Mode mode);
+    void askForAttention(bool ask);
+
+    /// The box came unseen and has not had the focus since.
+    bool waitsUnseen_ = false;
 };
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/PushButton.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -48,9 +49,14 @@ QShortcut* PushButton::clickOn(Qt::Key key)
 {
     // The shortcut acts in whichever window the button is in when the key is pressed.
     auto* shortcut = new QShortcut(QKeySequence(key), button_);
-    QObject::connect(shortcut, &QShortcut::activated, Context(), [this] {
-        if (button_->isVisible() && button_->isEnabled())
-            button_->animateClick();
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QObject::connect(shortcut, &QShortcut::activated, Context(), [this, isReturn] {
+        // As in desktop dialogs, Return presses the push button that has the keyboard (Cancel
+        // reached by Tab); the default button otherwise.
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QPushButton* pressed = isReturn && focused && focused->window() == button_->window() ? focused : button_;
+        if (pressed->isVisible() && pressed->isEnabled())
+            pressed->animateClick();
     });
     return shortcut;
 }

@@ -12,7 +12,8 @@ class QShortcut;
 
 namespace fw {
 
-/// A push button, optionally the window's default (Return) or cancel (Escape) button.
+/// A push button, optionally the window's default (Return, unless another push button of the window
+/// has the keyboard: Return presses that one) or cancel (Escape) button.
 class PushButton : public ControlWithOpen<PushButton> {
 public:
     PushButton(Window* owner, const QString& name, int index = -1);

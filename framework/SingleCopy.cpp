@@ -108,19 +108,40 @@ SingleCopy::Claim SingleCopy::TryClaim()
     lock_->setStaleLockTime(0);
     bool taken = lock_->tryLock(0);
     // QLockFile judges a lock by the process its content names: one it cannot read it keeps for ever.
-    if (!taken && lock_->error() == QLockFile::LockFailedError && removeUnreadableLock())
-        taken = lock_->tryLock(0);
+    // Such a lock may still be a running copy's, replaced under it by an editor, a sync or a
+    // restore tool (they write a file anew and rename it into place): that copy is asked first.
+    if (!taken && lock_->error() == QLockFile::LockFailedError && lockIsUnreadableAndOld()) {
+        if (askRunningCopy(0)) {
+            lock_.reset();
+            return Claim::OtherCopyAsked;
+        }
+        taken = removeUnreadableLock() && lock_->tryLock(0);
+    }
     if (taken) {
+        // A copy that had to run without a lock (a full disk) listens all the same.
+        if (askRunningCopy(0)) {
+            lock_.reset();
+            return Claim::OtherCopyAsked;
+        }
         listen();
         return Claim::Taken;
     }
     const QLockFile::LockError error = lock_->error();
     lock_.reset();
     if (error != QLockFile::LockFailedError) {
+        // No lock can be made (a full disk, a folder that cannot be written): a copy that runs
+        // without one is asked as a later start asks a lock's holder, and this one listens in
+        // its turn.
+        if (askRunningCopy(0))
+            return Claim::OtherCopyAsked;
         qCWarning(lcZorvo).noquote() << "cannot make the lock" << lockPath_ << "; running without it";
+        listen();
         return Claim::NoLock;
     }
-    return askRunningCopy() ? Claim::OtherCopyAsked : Claim::OtherCopyUnreachable;
+    // A copy that took its lock this recently may still be on its way to listening.
+    const qint64 lockAge = QFileInfo(lockPath_).lastModified().msecsTo(QDateTime::currentDateTime());
+    const qint64 starting = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
+    return askRunningCopy(starting) ? Claim::OtherCopyAsked : Claim::OtherCopyUnreachable;
 }
 
 bool SingleCopy::lockIsUnreadableAndOld() const
@@ -150,13 +171,11 @@ bool SingleCopy::removeUnreadableLock()
     return true;
 }
 
-bool SingleCopy::askRunningCopy()
+bool SingleCopy::askRunningCopy(qint64 startingMs)
 {
-    const qint64 lockAge = QFileInfo(lockPath_).lastModified().msecsTo(QDateTime::currentDateTime());
-    const qint64 starting = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
-    const QDeadlineTimer listening(starting);
+    const QDeadlineTimer listening(startingMs);
     // A copy still starting answers once its event loop runs: its answer may take that long too.
-    const QDeadlineTimer answering(starting + answerMs());
+    const QDeadlineTimer answering(startingMs + answerMs());
     for (;;) {
         QLocalSocket socket;
         socket.connectToServer(serverName_);
@@ -178,7 +197,7 @@ void SingleCopy::listen()
 {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Only the lock holder gets here, so a socket already there was left by a copy that crashed.
+    // Nobody answered on a socket already there: a copy that crashed left it.
     QLocalServer::removeServer(serverName_);
     if (!server_->listen(serverName_)) {
         qCWarning(lcZorvo).noquote() << "a later start cannot reach this copy:" << server_->errorString();

@@ -19,13 +19,17 @@ namespace fw {
 /// listens, on a socket only its own user can reach, for later starts asking it to bring its
 /// windows to the front; it answers each such request, and a later start that gets no answer
 /// within a short time (the copy hangs, or listens where this one cannot reach it) reports it.
+/// A copy that cannot make a lock (a full disk) listens all the same, so every start asks on the
+/// socket before it runs: without a lock, with a lock it has just taken, or before it removes a
+/// lock it cannot read (one replaced under its running copy).
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
     enum class Claim {
         /// This copy holds the folder.
         Taken,
-        /// No lock can be made in the folder (it cannot be written): nobody holds it.
+        /// No lock can be made in the folder (a full disk, a folder that cannot be written) and no
+        /// copy answers: this copy runs without a lock, listening for later starts all the same.
         NoLock,
         /// Another copy holds the folder, came to the front and said so.
         OtherCopyAsked,
@@ -49,7 +53,9 @@ private:
     bool lockIsUnreadableAndOld() const;
     /// Removes such a lock unless another start is removing it or a copy still holds it open.
     bool removeUnreadableLock();
-    bool askRunningCopy();
+    /// Asks the copy that listens for this folder to come to the front; true once it answered.
+    /// A copy may take `startingMs` more to start listening.
+    bool askRunningCopy(qint64 startingMs);
     void listen();
     void acceptRequests();
 

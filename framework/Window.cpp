@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -20,6 +21,14 @@ namespace {
 std::vector<Window*>& registry()
 {
     static std::vector<Window*> windows;
+    return windows;
+}
+
+/// Windows that closed while a message box waited, kept until the box and the code that showed
+/// it are done.
+std::vector<QPointer<Window>>& heldBack()
+{
+    static std::vector<QPointer<Window>> windows;
     return windows;
 }
 
@@ -307,6 +316,28 @@ void Window::frameClosed()
     deleteLater();
 }
 
+bool Window::event(QEvent* event)
+{
+    // A message box runs its own event loop inside the code that showed it: a menu command chosen
+    // from this window's menu, a placement on this window. That code goes on with the window, its
+    // menu bar and its menus once the box returns, so a window that closed meanwhile (hidden at
+    // once) is deleted only after that; Qt would delete it in the box's loop.
+    if (event->type() == QEvent::DeferredDelete && MessageBoxShown()) {
+        heldBack().emplace_back(this);
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void Window::LetClosedWindowsGo()
+{
+    // Asked for here, in the code that showed the box, the deletion comes once that code has
+    // returned to its event loop.
+    for (const QPointer<Window>& window : std::exchange(heldBack(), {}))
+        if (window)
+            window->deleteLater();
+}
+
 void Window::frameActivationChanged(bool active)
 {
     if (active)
@@ -363,6 +394,20 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         for (const auto& control : controls_)
             control->FollowResize(content_->size());
     return QObject::eventFilter(watched, event);
+}
+
+void Window::SetTabOrder(std::initializer_list<Control*> order)
+{
+    QWidget* previous = nullptr;
+    for (Control* control : order) {
+        Q_ASSERT(control && control->Owner() == this);
+        QWidget* widget = control ? control->Widget() : nullptr;
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 Control* Window::FindControl(const QString& name, int index) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
     void BringToFront();
     bool IsActive() const;
 
+    /// Puts the controls in this order for Tab (and the reverse for Shift+Tab), starting at the
+    /// place of the first of them; the order is otherwise the order of creation. Tab stops only
+    /// on those the keyboard reaches (SetTabStop) and that are enabled and visible.
+    void SetTabOrder(std::initializer_list<Control*> order);
+
     /// A designed control by name and index (-1 outside control arrays), or nullptr.
     Control* FindControl(const QString& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
@@ -88,6 +94,9 @@ public:
     /// program is in front and shows no message box; otherwise they stack like any window, so
     /// that they never cover another program or a message box. Runs when either changes.
     static void KeepFloatingInFront();
+    /// Lets the windows that closed while a message box waited go, once the code that showed
+    /// the last box has returned to its event loop. Runs as the last box ends.
+    static void LetClosedWindowsGo();
 
     // Window events.
     virtual void Event_Open() {}
@@ -100,6 +109,7 @@ public:
     virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void Layout() = 0;
     virtual void CreateControls() = 0;

@@ -72,9 +72,15 @@ std::optional<NotUtf8Settings>& notUtf8Settings()
 }
 
 /// Keeps the copy that a settings file not in UTF-8 is owed: where it is, or nothing with the
-/// reason.
+/// reason. A copy of the same bytes that an earlier run kept (one that ended without saving: a
+/// crash, a kill, a failed save) is that copy already, so no other is made.
 std::optional<fw::FolderItem> keepOwedCopy(NotUtf8Settings& file, QString& reason)
 {
+    if (const std::optional<fw::FolderItem> earlier = file.item.IdenticalCopyAside(file.bytes, kNotUtf8Copy)) {
+        file.copied = true;
+        warn(QStringLiteral("a copy of the settings file as it was read is already kept as %1").arg(earlier->NativePath()));
+        return earlier;
+    }
     const std::optional<fw::FolderItem> kept = file.item.CopyAside(file.bytes, kNotUtf8Copy, &reason);
     if (!kept) {
         warn(QStringLiteral("cannot keep a copy of the settings file %1: %2").arg(file.item.NativePath(), reason));
@@ -212,10 +218,13 @@ void App::luepreferenssit()
         keepUnreadableFile(*item, Module1::kTekstiAsetuksetTuntematon());
         return;
     }
-    if (!data->isValidUtf8())
-        keepCopyOfNotUtf8File(*item, *data);
+    // The values are the game's before any box is shown: whatever ends the program while the
+    // player reads it (a logout's signal, the session's request to save) saves them, not the
+    // defaults, over the file.
     takeValues(*this, values, true);
     keepPositionOnScreen(*this);
+    if (!data->isValidUtf8())
+        keepCopyOfNotUtf8File(*item, *data);
 }
 
 void App::lueVanhatPreferenssit()

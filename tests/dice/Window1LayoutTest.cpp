@@ -79,9 +79,14 @@ TEST_F(Window1LayoutTest, EveryDesignedControlHasItsPlaceSizeAndState)
         EXPECT_EQ(control->Visible(), d.visible);
         EXPECT_EQ(control->Enabled(), d.enabled);
     }
-    // The buttons never take the keyboard focus, so no key press goes to a die or the roll button.
-    for (const fw::BevelButton* button : {dice().noppa[0], dice().noppa[4], dice().BevelButton1, dice().BevelButton3})
-        EXPECT_EQ(fw::testing::WidgetOf(*button)->focusPolicy(), Qt::NoFocus);
+    // No control takes the keyboard focus, so no key press goes to a die, the roll button or a
+    // hold (check boxes elsewhere are Tab stops), and a click on a hold leaves no focus on it.
+    for (const auto& control : dice().Controls()) {
+        SCOPED_TRACE(traceName(control->Name().toLatin1().constData(), control->Index()).toStdString());
+        if (const QWidget* widget = fw::testing::WidgetOf(*control)) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+        }
+    }
 }
 
 TEST_F(Window1LayoutTest, ControlsAreCreatedInTheDesignedOrderAndLaterOnesLieInFront)

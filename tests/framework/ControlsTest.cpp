@@ -282,3 +282,53 @@ TEST_F(Controls, TheKeyboardReachesOnlyControlsInsideTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controls, TabFollowsTheOrderTheWindowSetsAndStopsOnACheckBoxUnlessTheWindowSaysNo)
+{
+    auto& field = window->Put<TextField>(QStringLiteral("field"));
+    field.SetBounds(20, 20, 200, 22);
+    auto& right = window->Put<PushButton>(QStringLiteral("right"));
+    right.SetBounds(200, 100, 80, 20);
+    auto& box = window->Put<CheckBox>(QStringLiteral("box"));
+    box.SetBounds(20, 60, 120, 20);
+    auto& left = window->Put<PushButton>(QStringLiteral("left"));
+    left.SetBounds(20, 100, 80, 20);
+    int actions = 0;
+    box.Action = [&](CheckBox&) { ++actions; };
+    ASSERT_TRUE(fwtest::BringToFront(*window));
+
+    const auto tabStops = [&](Qt::Key key) {
+        fw::testing::WidgetOf(field)->setFocus();
+        QStringList names;
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(tabStops(Qt::Key_Tab), "right box left field") << "the order of creation";
+
+    window->SetTabOrder({&field, &box, &left, &right});
+    EXPECT_EQ(tabStops(Qt::Key_Tab), "box left right field");
+    EXPECT_EQ(tabStops(Qt::Key_Backtab), "right left box field");
+
+    fw::testing::WidgetOf(box)->setFocus();
+    QTest::keyClick(fw::testing::WidgetOf(box), Qt::Key_Space);
+    EXPECT_TRUE(box.Value()) << "Space toggles it as a click does";
+    EXPECT_EQ(actions, 1);
+
+    box.SetTabStop(false);
+    EXPECT_EQ(tabStops(Qt::Key_Tab), "left right field left");
+    EXPECT_EQ(fw::testing::WidgetOf(box)->focusPolicy(), Qt::NoFocus) << "nor does a click give it the keyboard";
+
+    // Out of the window it is out of reach whatever it says, and inside it gets what it says.
+    box.SetBounds(20, -60, 120, 20);
+    box.SetTabStop(true);
+    EXPECT_EQ(fw::testing::WidgetOf(box)->focusPolicy(), Qt::NoFocus);
+    box.SetBounds(20, 60, 120, 20);
+    EXPECT_EQ(tabStops(Qt::Key_Tab), "box left right field");
+}
+
+} // namespace

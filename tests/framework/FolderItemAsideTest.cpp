@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <unistd.h>
+
 
 using namespace fw;
 
@@ -136,6 +138,45 @@ TEST_F(FolderItemsAside, ACopyAsideGetsAFreeNameWithTheBytesGivenAndLeavesTheIte
     EXPECT_EQ(readFile(dir.filePath("settings.copy-2")), QByteArray("there before"));
     EXPECT_EQ(entries(), (QStringList{"settings", "settings.copy", "settings.copy-2", "settings.copy-3",
                                       "settings.copy-4"}));
+}
+
+TEST_F(FolderItemsAside, AnIdenticalCopyAsideIsFoundOnlyUnderACopysNameAndWithTheSameBytes)
+{
+    const FolderItem settings = *folder.Child("settings");
+    const QByteArray bytes("\xc4ij\xe4\r\n\0end", 10);
+    writeFile(settings.NativePath(), bytes);
+    EXPECT_EQ(settings.IdenticalCopyAside(bytes, "settings.copy"), std::nullopt) << "no copy yet";
+
+    // Look-alikes that are no copy of these bytes.
+    QByteArray other = bytes;
+    other[0] = 'A';
+    writeFile(dir.filePath("settings.copy"), other); // same size, other bytes
+    writeFile(dir.filePath("settings.copy-2"), bytes + "x"); // longer
+    writeFile(dir.filePath("settings.copy-3"), bytes.left(9)); // shorter
+    writeFile(dir.filePath("settings.copy-07"), bytes); // no name CopyAside gives
+    writeFile(dir.filePath("settings.copyx"), bytes);
+    writeFile(dir.filePath("settings.copy.AbCdEf"), bytes); // a passing name
+    QDir(dir.path()).mkdir("settings.copy-4");
+    ASSERT_TRUE(QFile::link(settings.NativePath(), dir.filePath("settings.copy-5"))); // a link
+    ASSERT_EQ(::link(QFile::encodeName(settings.NativePath()).constData(),
+                     QFile::encodeName(dir.filePath("settings.copy-6")).constData()), 0)
+        << "the item itself under another name";
+    EXPECT_EQ(settings.IdenticalCopyAside(bytes, "settings.copy"), std::nullopt);
+
+    // Real copies, with a gap below them; the lowest number is named.
+    writeFile(dir.filePath("settings.copy-12"), bytes);
+    writeFile(dir.filePath("settings.copy-9"), bytes);
+    const std::optional<FolderItem> found = settings.IdenticalCopyAside(bytes, "settings.copy");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Name(), QStringLiteral("settings.copy-9"));
+    EXPECT_EQ(settings.IdenticalCopyAside(other, "settings.copy").value_or(settings).Name(), QStringLiteral("settings.copy"));
+
+    // A large file is compared past its first chunks, to its last byte.
+    QByteArray large(3 * 1024 * 1024 + 17, 'z');
+    writeFile(dir.filePath("big.copy"), large);
+    EXPECT_EQ(settings.IdenticalCopyAside(large, "big.copy").value_or(settings).Name(), QStringLiteral("big.copy"));
+    large[large.size() - 1] = 'y';
+    EXPECT_EQ(settings.IdenticalCopyAside(large, "big.copy"), std::nullopt);
 }
 
 TEST_F(FolderItemsAside, ACopyThatRunsOutOfRoomSaysWhyAndLeavesNothingBehind)

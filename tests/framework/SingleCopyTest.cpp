@@ -1,4 +1,5 @@
 #include "support/Files.h"
+#include "support/FullDisk.h"
 #include "support/HostWindow.h"
 #include "support/RunningCopy.h"
 #include "support/Text.h"
@@ -19,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,6 +217,37 @@ TEST_F(SingleCopies, ALockWhoseContentCannotBeReadIsTakenOverOnceItIsOld)
             QFile::remove(lockPath());
         ASSERT_FALSE(QFileInfo::exists(lockPath()));
     }
+}
+
+TEST_F(SingleCopies, ACopyWithoutALockIsFoundByEveryLaterStart)
+{
+    std::unique_ptr<SingleCopy> running;
+    {
+        // A full disk: no file may grow beyond a few bytes, so no lock can be written.
+        const FullDisk full;
+        running = copy();
+        ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::NoLock);
+        EXPECT_FALSE(QFileInfo::exists(lockPath()));
+        EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked) << "a later start on the full disk";
+    }
+    EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked) << "a later start once the disk has room";
+    EXPECT_FALSE(QFileInfo::exists(lockPath())) << "the later start let go of the lock it took";
+    running.reset();
+    EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::Taken) << "the copy without a lock has ended";
+}
+
+TEST_F(SingleCopies, ALockReplacedUnderItsRunningCopyKeepsThatCopyTheOnlyOne)
+{
+    const auto running = copy();
+    ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+    // An editor, a sync or a restore tool writes the file anew and renames it into place.
+    const QString written = lockPath() + QStringLiteral(".new");
+    writeFile(written, "\xff\x13garbled\n");
+    setModified(written, QDateTime::currentDateTime().addSecs(-60));
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(lockPath()).constData()), 0);
+
+    EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
+    EXPECT_EQ(readFile(lockPath()), QByteArray("\xff\x13garbled\n")) << "the lock was left as it is";
 }
 
 TEST_F(SingleCopies, AFolderThatCannotHoldALockIsNobodys)

@@ -2,6 +2,7 @@
 #include "support/RealMessageBoxes.h"
 
 #include "framework/Application.h"
+#include "framework/DesktopFocus.h"
 #include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        fw::testing::SetDesktopFocusHolder(std::nullopt);
         fw::testing::WhileMessageBoxShown({});
         fw::testing::RecordedMessageBoxes().clear();
         fw::testing::DestroyAllWindows();
@@ -240,6 +242,93 @@ TEST_F(WindowStacking, WithNoWindowOfItsOwnInFocusTheProgramIsInTheBackground)
     // While a window has the focus, the check changes nothing.
     app.FollowTheFocus();
     EXPECT_TRUE(app.IsActive());
+}
+
+TEST_F(WindowStacking, OnlyAnotherProgramWithTheFocusSendsTheProgramToTheBackground)
+{
+    const struct {
+        const char* where;
+        FocusHolder holder;
+        bool inFront;
+    } cases[] = {
+        {"another program", FocusHolder::AnotherProgram, false},
+        // Without a window manager X hands the focus to the root window, or to none.
+        {"no window", FocusHolder::Nobody, true},
+        // A window of the program that Qt has not heard of yet.
+        {"this program", FocusHolder::ThisProgram, true},
+    };
+    for (const auto& focus : cases) {
+        SCOPED_TRACE(focus.where);
+        HostWindow* first = windowOf(Window::Type::Document);
+        HostWindow* floating = windowOf(Window::Type::Floating);
+        floating->Show();
+        ASSERT_TRUE(fwtest::BringToFront(*first));
+        app.SetActive(true);
+        first->Close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+        fw::testing::SetDesktopFocusHolder(focus.holder);
+        app.FollowTheFocus();
+        EXPECT_EQ(app.IsActive(), focus.inFront);
+        EXPECT_EQ(staysOnTop(*floating), focus.inFront);
+        app.SetActive(false);
+        fw::testing::DestroyAllWindows();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUntilThePersonComesBack)
+{
+    const struct {
+        const char* when;
+        bool beenInFront;
+        bool inFront;
+        FocusHolder holder;
+        bool minimised;
+    } cases[] = {
+        {"the program in front", true, true, FocusHolder::ThisProgram, false},
+        {"another program in front", true, false, FocusHolder::AnotherProgram, true},
+        // Without a window manager the focus may go to no window at all: no other program has it.
+        {"the focus on no window", true, false, FocusHolder::Nobody, false},
+        // A box at start comes as the program's first window, whoever has the focus.
+        {"never in front yet", false, false, FocusHolder::AnotherProgram, false},
+    };
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.when);
+        MainWindowApp fresh;
+        if (when.beenInFront)
+            fresh.SetActive(true);
+        fresh.SetActive(when.inFront);
+        fw::testing::SetDesktopFocusHolder(when.holder);
+
+        bool minimisedWhenShown = false;
+        bool restored = false;
+        bool boxInFront = false;
+        {
+            testing_support::RealMessageBoxes boxes([&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_TRUE(box);
+                minimisedWhenShown = box->isMinimized();
+                // The person comes back: a click on a window of the program, a later start.
+                BringMessageBoxesToFront();
+                settle();
+                restored = !box->isMinimized() && box->isVisible();
+                boxInFront = QApplication::activeWindow() == box;
+            });
+            MsgBox(QStringLiteral("Help could not be opened."));
+            EXPECT_EQ(boxes.answered(), 1);
+        }
+        EXPECT_EQ(minimisedWhenShown, when.minimised);
+        EXPECT_TRUE(restored);
+        EXPECT_TRUE(boxInFront);
+        fw::testing::SetDesktopFocusHolder(std::nullopt);
+        fw::testing::DestroyAllWindows();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/DefaultSignals.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ProgramFixture.h"
 #include "support/RunningCopy.h"
 
@@ -12,10 +13,12 @@
 #include "framework/Localization.h"
 #include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
+#include "framework/TextUtil.h"
 #include "framework/Window.h"
 #include "scorecard/tulos.h"
 #include "ui/Menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +37,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -179,6 +186,27 @@ TEST_F(PlayersData, ASecondStartBringsTheRunningGameToTheFrontAndLeavesItsDataAl
     ASSERT_EQ(startAsTheProgramDoes(), std::nullopt) << "the lock went with the first copy";
     ASSERT_EQ(app().tuloslista.size(), 1);
     EXPECT_TRUE(app().tuloslista.first().startsWith(QStringLiteral("240\tAnna\t")));
+}
+
+TEST_F(PlayersData, AGameRunningWithoutALockIsStillTheOnlyOne)
+{
+    const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    writeFile(settingsPath(), saved);
+    {
+        // A full disk: no lock can be written.
+        const FullDisk full;
+        ASSERT_EQ(startAsTheProgramDoes(), std::nullopt);
+        EXPECT_FALSE(QFile::exists(lockPath()));
+        EXPECT_EQ(_ClaimSettingsFolder(), 0) << "a second start on the full disk";
+    }
+    EXPECT_EQ(_ClaimSettingsFolder(), 0) << "a second start once the disk has room again";
+    EXPECT_FALSE(QFile::exists(lockPath()));
+    EXPECT_EQ(readFile(settingsPath()), saved);
+    EXPECT_TRUE(messages().isEmpty());
+
+    app().lisaaTuloslistalle(QStringLiteral("240\tAnna\r"));
+    quit();
+    EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n240\tAnna\t"));
 }
 
 TEST_F(PlayersData, ASecondStartThatGetsNoAnswerTellsThePlayerAndTouchesNothing)
@@ -479,6 +507,60 @@ TEST_F(PlayersData, AFurtherSignalEndsAQuitThatWaitsOnAFailedSave)
     }
 }
 
+TEST_F(PlayersData, AQuitSignalOverAPlacementsBoxWithASaveThatFailsLeavesTheCardToThePlacement)
+{
+    const QByteArray previous = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n";
+    const struct {
+        const char* name;
+        std::function<void()> place;
+    } placements[] = {
+        {"Place Where Hinted", [this] { app().Choose(Menu::Item(QStringLiteral("ApuSijoitaSuositellusti"))); }},
+        {"a double-click on a cell", [this] { card().ListBox1->DoubleClick(*card().ListBox1); }},
+    };
+    for (const auto& placement : placements) {
+        for (const int signal : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(placement.name) + ", then signal " + std::to_string(signal));
+            NextCase();
+            writeFile(settingsPath(), previous);
+            StartProgram();
+            const QPointer<tulos> theCard = &card();
+            bool cardStood = true;
+            QStringList saveBox;
+            {
+                std::optional<FullDisk> full;
+                // The box of the failed save, answered from its own loop once the deletions asked
+                // for by then have run (the placement's box is answered by `boxes`).
+                QTimer answerTheSaveBox;
+                QObject::connect(&answerTheSaveBox, &QTimer::timeout, &answerTheSaveBox, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || box->text() == Module1::kTekstiHeitaEnsin())
+                        return;
+                    answerTheSaveBox.stop();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    cardStood = cardStood && theCard;
+                    saveBox << fw::AllowLineBreaks(box->text());
+                    box->button(QMessageBox::Ok)->click();
+                });
+                testing_support::RealMessageBoxes boxes([&] {
+                    // While the placement's box waits, the disk fills and a logout's signal comes.
+                    full.emplace();
+                    answerTheSaveBox.start(0);
+                    ASSERT_EQ(std::raise(signal), 0);
+                    drainUntil([this] { return app().IsQuitting(); });
+                });
+                placement.place();
+                cardStood = cardStood && theCard;
+                EXPECT_EQ(boxes.texts(), QStringList{Module1::kTekstiHeitaEnsin()});
+            }
+            EXPECT_TRUE(cardStood) << "the card was deleted under the placement";
+            EXPECT_EQ(saveBox, QStringList{Module1::kTekstiAsetuksetEiTallennettu().arg(settingsPath(), systemWords(EFBIG))});
+            EXPECT_TRUE(app().IsQuitting());
+            EXPECT_EQ(readFile(settingsPath()), previous);
+            TearDownProgram();
+        }
+    }
+}
+
 TEST_F(PlayersData, AFileWithNoSettingInItIsKeptAsideLikeAnUnreadableOne)
 {
     QByteArray randomBytes(4096, '\0');
@@ -559,6 +641,42 @@ TEST_F(PlayersData, TextNotInUtf8IsReadAndACopyOfTheFileAsItWasIsKept)
     EXPECT_TRUE(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))).contains("\npel\n\xc4ij\xe4\t"));
 }
 
+TEST_F(PlayersData, WhatEndsTheGameDuringTheBoxAboutTextNotInUtf8SavesWhatWasRead)
+{
+    const QByteArray latin1 = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\tBo\tCid\t\ntul\n"
+                              "300\t\xc4ij\xe4\t1.1.2026 12.00\n250\tBo\t2.1.2026 12.00\n200\tCid\t3.1.2026 12.00\n";
+    const struct {
+        const char* name;
+        std::function<void()> whileTheBoxIsUp;
+    } roads[] = {
+        {"SIGTERM", [] { ASSERT_EQ(std::raise(SIGTERM), 0); drainUntil([] { return false; }); }},
+        {"SIGHUP", [] { ASSERT_EQ(std::raise(SIGHUP), 0); drainUntil([] { return false; }); }},
+        {"SIGINT", [] { ASSERT_EQ(std::raise(SIGINT), 0); drainUntil([] { return false; }); }},
+        {"the session's request to save", [this] { app().Event_CommitData(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        NextCase();
+        writeFile(settingsPath(), latin1);
+        {
+            const WhileABoxIsUp box([&](const QString&) { road.whileTheBoxIsUp(); });
+            _EarlyStartup();
+            ASSERT_EQ(_ClaimSettingsFolder(), std::nullopt);
+            app().Event_Open();
+        }
+        ASSERT_EQ(messages().size(), 1);
+        const QByteArray written = readFile(settingsPath());
+        EXPECT_TRUE(written.startsWith("Zorvo1.2pref\t3\t")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\ntikkuTL|60|20\n")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\npel\n\xef\xbf\xbdij\xef\xbf\xbd\tBo\tCid\t")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t1.1.2026 12.00\n"));
+        EXPECT_TRUE(written.contains("\n250\tBo\t2.1.2026 12.00\n"));
+        EXPECT_TRUE(written.contains("\n200\tCid\t3.1.2026 12.00\n"));
+        EXPECT_EQ(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))), latin1);
+        TearDownProgram();
+    }
+}
+
 TEST_F(PlayersData, TextNotInUtf8ThatCannotBeCopiedIsNeverSavedOver)
 {
     const QByteArray latin1 =
@@ -593,6 +711,68 @@ TEST_F(PlayersData, TextNotInUtf8ThatCannotBeCopiedIsNeverSavedOver)
         }
         EXPECT_TRUE(app().IsQuitting());
     }
+}
+
+TEST_F(PlayersData, TextNotInUtf8GetsNoSecondCopyWhenARunEndedWithoutSaving)
+{
+    const QByteArray latin1 =
+        "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\t\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n";
+    const QString copy = inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"));
+    const struct {
+        const char* road;
+        std::function<void()> end;
+    } roads[] = {
+        {"a crash or a kill", [] {}},
+        {"a save that fails",
+         [this] {
+             const FullDisk full; // the settings file cannot be written
+             quit();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        NextCase();
+        writeFile(settingsPath(), latin1);
+        StartProgram();
+        ASSERT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)});
+        road.end();
+        TearDownProgram();
+        ASSERT_EQ(readFile(settingsPath()), latin1) << "nothing was saved";
+        const QStringList entries = prefsEntries();
+
+        fw::testing::RecordedMessageBoxes().clear();
+        StartProgram();
+        EXPECT_EQ(prefsEntries(), entries) << "no second copy";
+        EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)})
+            << "the player is told where the copy kept before is";
+        EXPECT_EQ(card().BBpelaaja[0]->Caption(), QString::fromUtf8("\xef\xbf\xbdij\xef\xbf\xbd"));
+        quit();
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(readFile(copy), latin1);
+        EXPECT_TRUE(readFile(settingsPath()).contains("\ntul\n300\t\xef\xbf\xbdij\xef\xbf\xbd\t")) << "saved over";
+        TearDownProgram();
+    }
+}
+
+TEST_F(PlayersData, TextNotInUtf8GetsANewCopyBesideOlderCopiesOfOtherBytes)
+{
+    const QByteArray latin1 =
+        "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\n\xc4ij\xe4\t\t\t\ntul\n300\t\xc4ij\xe4\t1.1.2026 12.00\n";
+    QByteArray sameSize = latin1;
+    sameSize[sameSize.indexOf('\xc4')] = '\xd6'; // another name of the same length
+    writeFile(settingsPath(), latin1);
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8")), sameSize);
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-2")), latin1 + "more");
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-3")), latin1.left(latin1.size() - 1));
+    // Not a name a copy is kept under.
+    writeFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-04")), latin1);
+
+    StartProgram();
+    const QString copy = inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8-4"));
+    EXPECT_EQ(messages(), QStringList{Module1::kTekstiAsetuksetMerkisto().arg(settingsPath(), copy)});
+    EXPECT_EQ(readFile(copy), latin1);
+    EXPECT_EQ(readFile(inPrefs(QStringLiteral("ZorvonPrefTiedosto.not-utf8"))), sameSize);
+    EXPECT_EQ(prefsEntries().size(), 6);
 }
 
 TEST_F(PlayersData, EveryFileTheGameWritesOrOnceWroteIsReadNotSetAside)

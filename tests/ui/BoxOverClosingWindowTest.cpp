@@ -10,15 +10,20 @@
 #include "scorecard/tulos.h"
 #include "storage/tuloslistaikkuna.h"
 #include "ui/Menu.h"
+#include "ui/AboutIkkuna.h"
 #include "ui/Window2.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 using testing_support::RealMessageBoxes;
 using testing_support::RunEventsUntil;
@@ -116,4 +121,101 @@ TEST_F(BoxOverClosingWindowTest, PlaceWhereHintedTogetherWithEscapeInTheRenameDi
     }
     EXPECT_TRUE(dice().Visible()) << "the dice window is back in the dialog's place";
     gameGoesOn();
+}
+
+namespace {
+/// Each window of the game, brought to the front as a person would.
+struct WindowOfTheGame {
+    const char* name;
+    std::function<fw::Window*(App&, tulos&)> open;
+};
+
+fw::Window* frontWindow(fw::Window& window)
+{
+    return uitest::BringToFront(window) ? &window : nullptr;
+}
+
+const WindowOfTheGame kWindows[] = {
+    {"the dice window", [](App&, tulos&) { return frontWindow(Window1::instance()); }},
+    {"the score card", [](App&, tulos& card) { return frontWindow(card); }},
+    {"the high-score window",
+     [](App& app, tulos&) {
+         app.Choose(Menu::Item(QStringLiteral("Aputuloslista")));
+         return frontWindow(tuloslistaikkuna::instance());
+     }},
+    {"the About window",
+     [](App& app, tulos&) {
+         app.Choose(Menu::Item(QStringLiteral("AppleAbout")));
+         return frontWindow(AboutIkkuna::instance());
+     }},
+    {"the rename dialog",
+     [](App&, tulos& card) -> fw::Window* {
+         QTest::mouseClick(fw::testing::WidgetOf(*card.BBpelaaja[1]), Qt::LeftButton);
+         return Window2::exists() ? frontWindow(Window2::instance()) : nullptr;
+     }},
+};
+} // namespace
+
+/// Every command of every window's own menu bar, chosen with the mouse: the menu that runs the
+/// command is still on the stack when a box the command shows returns, and neither it nor its
+/// window may be gone by then, whichever window closed while the box waited.
+TEST_F(BoxOverClosingWindowTest, EveryCommandFromEveryWindowsMenuBarLeavesItsMenuStanding)
+{
+    QTemporaryDir noHelp;  // Help tells at once that its document is missing
+    ASSERT_TRUE(noHelp.isValid());
+    for (const WindowOfTheGame& window : kWindows) {
+        QStringList itemNames;
+        {
+            // The commands the window's menus offer before a roll.
+            NextCase();
+            StartProgram();
+            fw::Window* shown = window.open(app(), card());
+            ASSERT_NE(shown, nullptr) << window.name;
+            auto* bar = fw::testing::FrameOf(*shown)->findChild<QMenuBar*>();
+            ASSERT_NE(bar, nullptr) << window.name;
+            for (QMenu* menu : bar->findChildren<QMenu*>())
+                for (const QAction* action : menu->actions())
+                    if (!action->isSeparator() && !action->menu())
+                        itemNames << action->text();
+        }
+        for (const QString& text : itemNames) {
+            SCOPED_TRACE(std::string(window.name) + ": " + text.toStdString());
+            NextCase();
+            StartProgram();
+            fw::testing::SetResourceFolder(noHelp.path());
+            fw::Window* shown = window.open(app(), card());
+            ASSERT_NE(shown, nullptr);
+            const QPointer<QMenuBar> bar = fw::testing::FrameOf(*shown)->findChild<QMenuBar*>();
+            ASSERT_TRUE(bar);
+            QPointer<QMenu> menu;
+            QAction* action = nullptr;
+            for (QMenu* candidate : bar->findChildren<QMenu*>())
+                for (QAction* entry : candidate->actions())
+                    if (entry->text() == text) {
+                        menu = candidate;
+                        action = entry;
+                    }
+            ASSERT_TRUE(menu && action);
+            menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+            if (!action->isEnabled()) {
+                menu->hide();
+                continue;
+            }
+            bool menuStood = true;
+            {
+                RealMessageBoxes boxes([&] {
+                    // Whatever the box's arrival brings (the high-score window closes), and the
+                    // deletions it asked for.
+                    for (int pass = 0; pass < 20; ++pass)
+                        QCoreApplication::processEvents();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    menuStood = menuStood && menu && bar;
+                });
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                ASSERT_TRUE(RunEventsUntil([] { return !fw::MessageBoxShown(); }));
+            }
+            EXPECT_TRUE(menuStood) << "the menu was deleted while its command still ran";
+            EXPECT_TRUE(app().IsQuitting() || Window1::exists()) << "the game goes on or has quit";
+        }
+    }
 }

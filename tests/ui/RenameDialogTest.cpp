@@ -60,6 +60,7 @@ protected:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field(dialog), Qt::Key_V, Qt::ControlModifier);
     }
+    static QWidget* box(Window2& dialog) { return fw::testing::WidgetOf(*dialog.CheckBox1); }
     static QPushButton* ok(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[0]); }
     static QPushButton* cancel(Window2& dialog) { return fw::testing::ButtonOf(*dialog.muutos[1]); }
     static bool staysOnTop(const fw::Window& window)
@@ -211,6 +212,80 @@ TEST_F(RenameDialogTest, TheBoxFillsTheFieldWithTheMachineNameAndPlayerNumber)
         EXPECT_FALSE(dialog.muutos[0]->Enabled());
         dialog.muutos[1]->Push();
     }
+}
+
+TEST_F(RenameDialogTest, TabReachesEveryControlInTheOrderShownFieldCheckBoxCancelOk)
+{
+    Window2& dialog = clickPlayer(2);
+    type(dialog, QStringLiteral("Anna")); // Ok is enabled: Tab stops on it too
+    const auto stops = [](Qt::Key key) {
+        QStringList names;
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+        }
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    // The widgets' names: CheckBox1, then Cancel (muutos_1), then Ok (muutos_0).
+    ASSERT_TRUE(field(dialog)->hasFocus());
+    EXPECT_EQ(stops(Qt::Key_Tab), "CheckBox1 muutos_1 muutos_0 EditField1")
+        << "field, check box, Cancel, Ok, and round again";
+    EXPECT_EQ(stops(Qt::Key_Backtab), "muutos_0 muutos_1 CheckBox1 EditField1");
+    EXPECT_TRUE(Window2::exists());
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("Anna"));
+
+    // Return keeps its button while the check box has the keyboard.
+    QTest::keyClick(field(dialog), Qt::Key_Tab);
+    ASSERT_TRUE(box(dialog)->hasFocus());
+    QTest::keyClick(box(dialog), Qt::Key_Return);
+    EXPECT_TRUE(ok(dialog)->isDown()) << "Return clicks Ok";
+    EXPECT_FALSE(dialog.CheckBox1->Value());
+}
+
+TEST_F(RenameDialogTest, ReturnPressesTheButtonThatHasTheKeyboard)
+{
+    Window2& dialog = clickPlayer(2);
+    type(dialog, QStringLiteral("Anna"));
+    QTest::keyClick(field(dialog), Qt::Key_Tab);
+    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    ASSERT_TRUE(cancel(dialog)->hasFocus());
+    QTest::keyClick(cancel(dialog), Qt::Key_Return);
+    EXPECT_TRUE(cancel(dialog)->isDown()) << "Return clicks Cancel";
+    EXPECT_FALSE(ok(dialog)->isDown());
+}
+
+TEST_F(RenameDialogTest, SpaceOnTheCheckBoxDoesWhatAClickDoesAndOkByKeyboardHandsThePlayerToTheComputer)
+{
+    // A name typed, then Tab and Space: the check box, not Cancel.
+    Window2& dialog = clickPlayer(2);
+    type(dialog, QStringLiteral("Anna"));
+    QTest::keyClick(field(dialog), Qt::Key_Tab);
+    ASSERT_TRUE(box(dialog)->hasFocus());
+    QTest::keyClick(box(dialog), Qt::Key_Space);
+    ASSERT_TRUE(Window2::exists()) << "Cancel was not pressed";
+    EXPECT_TRUE(dialog.CheckBox1->Value());
+    EXPECT_EQ(dialog.EditField1->Text(), QStringLiteral("kone-3"));
+    EXPECT_FALSE(dialog.EditField1->Enabled());
+    EXPECT_TRUE(dialog.muutos[0]->Enabled());
+    EXPECT_TRUE(box(dialog)->hasFocus()) << "the keyboard stays where it was";
+
+    // Space again takes it back, as a second click does.
+    QTest::keyClick(box(dialog), Qt::Key_Space);
+    EXPECT_FALSE(dialog.CheckBox1->Value());
+    EXPECT_EQ(dialog.EditField1->Text(), QString());
+    EXPECT_TRUE(dialog.EditField1->Enabled());
+    EXPECT_FALSE(dialog.muutos[0]->Enabled());
+
+    // Checked once more, Tab passes the disabled field by: Cancel, Ok.
+    QTest::keyClick(box(dialog), Qt::Key_Space);
+    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    EXPECT_TRUE(cancel(dialog)->hasFocus());
+    QTest::keyClick(cancel(dialog), Qt::Key_Tab);
+    ASSERT_TRUE(ok(dialog)->hasFocus());
+    QTest::keyClick(ok(dialog), Qt::Key_Space);
+    EXPECT_FALSE(Window2::exists());
+    EXPECT_EQ(card().BBpelaaja[2]->Caption(), QStringLiteral("kone-3"));
+    EXPECT_TRUE(app().konepelaaja[2]);
 }
 
 TEST_F(RenameDialogTest, TheCardInFrontLeavesTheDialogOnScreenInFrontOfItAndTheNextActivationKeepsItAsItWas)

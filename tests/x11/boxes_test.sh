@@ -6,7 +6,8 @@
 #   the game has the front.
 # - A box over the dice window (Place Where Hinted before a roll), minimised while another program
 #   has the front, comes back when the dice window is clicked, and with a later start.
-# - The box of Place Where Hinted over the high-score window outlives that window.
+# - The box of Place Where Hinted over the high-score window outlives that window, also when the
+#   command comes from that window's own menu, chosen with the mouse.
 # - A window the person minimised stays minimised, and nothing of the game comes up in front of
 #   another program meanwhile: the dice window, the score card while the game is in the
 #   background, the rename dialog. A later start brings each back.
@@ -125,6 +126,37 @@ stays_true 1 kill -0 "$zorvo_pid" || fail "the game ended while the box was show
 xdotool key Return
 until_true eval '! box_window' || fail "Return did not answer the box"
 kill -0 "$zorvo_pid" || fail "the game ended after the box"
+
+# The same command from the high-score window's own menu, with the mouse: the window closes while
+# the box waits, and its menu, still running the command, must outlive the box. Twice, and the
+# command still works afterwards.
+card=$(card_window)
+scores_in_front() {
+  local a
+  a=$(xdotool getactivewindow) && [ "$a" != "$card" ] && [ "$(xdotool getwindowname "$a")" = Score ]
+}
+for pass in 1 2; do
+  xdotool key ctrl+l
+  until_true scores_in_front || fail "Show High Scores opened no window in front (pass $pass)"
+  scores=$(xdotool getactivewindow)
+  # The menu bar's first title opens its menu; Right twice reaches Extra, whose first entry is
+  # highlighted; the second one, Place Where Hinted, lies below it.
+  xdotool mousemove --window "$scores" 15 10 click 1
+  xdotool key Right Right Down
+  xdotool mousemove --window "$scores" 165 51 click 1
+  until_true box_in_front || fail "Place Where Hinted from the high-score window's menu showed no box (pass $pass)"
+  xdotool key Return
+  until_true eval '! box_window' || fail "Return did not answer the box (pass $pass)"
+  stays_true 1 kill -0 "$zorvo_pid" || fail "the game ended after the box of the high-score window's menu (pass $pass)"
+done
+dice=$(dice_window)
+xdotool windowactivate "$dice"
+until_true active_is "$dice" || fail "the dice window did not come to the front"
+xdotool key ctrl+shift+y
+until_true box_in_front || fail "Place Where Hinted no longer works"
+xdotool key Return
+until_true eval '! box_window' || fail "Return did not answer the box"
+stays_true 1 kill -0 "$zorvo_pid" || fail "the game ended after Place Where Hinted"
 
 # The dice window minimised: the game goes to the background and leaves it minimised.
 dice=$(dice_window)

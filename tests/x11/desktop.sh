@@ -1,5 +1,6 @@
-# Shared by the X11 tests: sourced after `zorvo` is set. Starts a private Xvfb with openbox and
-# gives the helpers the tests use. Everything started here ends with the test.
+# Shared by the X11 tests: sourced after `zorvo` is set. Starts a private Xvfb with openbox (with
+# no window manager at all when `window_manager=none` is set before) and gives the helpers the
+# tests use. Everything started here ends with the test.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -63,7 +64,9 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-until_true wm_ready || fail "openbox did not start"
+if [ "${window_manager:-openbox}" = openbox ]; then
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+  until_true wm_ready || fail "openbox did not start"
+fi
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb

@@ -80,7 +80,7 @@ xprop -id "$dice" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the dice window 
 xdotool windowmove "$card" 30 60
 click_card
 until_true active_is Score || fail "the score card did not come to the front"
-until_true stacked_above "$(dice_window)" "$card" || fail "the score card covers the dice window: $(stacking)"
+until_true eval 'stacked_above "$(dice_window)" "$card"' || fail "the score card covers the dice window: $(stacking)"
 xdotool windowmove "$card" 290 50
 
 # Another program in front is not covered by the dice window.
@@ -88,7 +88,7 @@ xmessage -name other -title other -geometry 500x500+0+0 "another program" 2>/dev
 until_true visible '^other$' || fail "the other window did not appear"
 other=$(visible '^other$' | head -1)
 other_in_front
-until_true stacked_above "$other" "$(dice_window)" || fail "the dice window covers another program: $(stacking)"
+until_true eval 'stacked_above "$other" "$(dice_window)"' || fail "the dice window covers another program: $(stacking)"
 xdotool windowactivate "$(dice_window)"
 until_true visible '^Score$' || fail "the score card did not come back"
 
@@ -102,7 +102,7 @@ xdotool windowmove "$dialog" 800 100
 click_card
 until_true active_is Score || fail "a click on the card did not bring it forward"
 visible '^Muuta pelaajan nimi$' >/dev/null || fail "the dialog went when the card was clicked"
-until_true stacked_above "$(dialog_window)" "$card" || fail "the card covers the rename dialog: $(stacking)"
+until_true eval 'stacked_above "$(dialog_window)" "$card"' || fail "the card covers the rename dialog: $(stacking)"
 other_in_front
 still_on_screen || fail "the game was left with no window on screen (dialog, card, another program)"
 

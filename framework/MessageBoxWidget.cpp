@@ -1,0 +1,86 @@
+#include "framework/MessageBoxWidget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#ifdef ZORVO_HAS_XCB
+#include "framework/X11.h"
+
+#include <array>
+#endif
+
+namespace {
+#ifdef ZORVO_HAS_XCB
+/// ICCCM's WM_HINTS: its length in 32-bit fields, and the flag that marks a window as urgent.
+constexpr int kWmHintsLength = 9;
+constexpr uint32_t kUrgencyHint = 1u << 8;
+
+/// Sets or clears the urgency hint of an X11 window: task bars and window managers mark it.
+/// The other hints stay as they are (Qt keeps the window's state there, iconic or normal).
+void setUrgencyHint(xcb_window_t window, bool urgent)
+{
+    xcb_connection_t* connection = fw::x11::Connection();
+    if (!connection || !window)
+        return;
+    std::array<uint32_t, kWmHintsLength> hints{};
+    const auto reply = fw::x11::Owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kWmHintsLength),
+        nullptr));
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        for (uint32_t i = 0; i < reply->value_len && i < hints.size(); ++i)
+            hints[i] = values[i];
+    }
+    hints[0] = urgent ? hints[0] | kUrgencyHint : hints[0] & ~kUrgencyHint;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        kWmHintsLength, hints.data());
+    xcb_flush(connection);
+}
+#endif
+} // namespace
+
+namespace fw {
+
+void MessageBoxWidget::ComeUnseen()
+{
+    waitsUnseen_ = true;
+    create();
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool MessageBoxWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt activates a modal window as soon as it is mapped, and the window manager grants that.
+    // A minimised window is not mapped: the box waits on the task bar until the person restores
+    // it or comes back to the program (BringToFront), and only then takes the focus. Minimised
+    // only now, as the window is about to be mapped: on X11 Qt maps a minimised window whenever
+    // its geometry changes, and the box is placed and sized while it is being shown.
+    if (event->type() == QEvent::Show && watched == windowHandle() && waitsUnseen_ && !isMinimized()) {
+        setWindowState(windowState() | Qt::WindowMinimized);
+        askForAttention(true);
+    }
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageBoxWidget::askForAttention(bool ask)
+{
+    if (ask)
+        QApplication::alert(this);
+#ifdef ZORVO_HAS_XCB
+    if (windowHandle() && windowHandle()->handle())
+        setUrgencyHint(static_cast<xcb_window_t>(internalWinId()), ask);
+#endif
+}
+
+void MessageBoxWidget::changeEvent(QEvent* event)
+{
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && waitsUnseen_) {
+        waitsUnseen_ = false;
+        askForAttention(false);
+    }
+}
+
+} // namespace fw

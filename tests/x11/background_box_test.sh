@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# End-to-end test on a real X server with a window manager: a box that comes while another
+# program is in front. Help > Zorvo Help with a launcher that fails a moment later.
+# - While the game is in front, the box that tells of the failure comes in front with the focus.
+# - While another program is in front, that program keeps the focus: a key typed there reaches
+#   it and does not answer the box. The box waits minimised with the urgency hint; a click on a
+#   window of the game brings it up with the focus, and answering it lets the game go on.
+# Usage: background_box_test.sh PATH_TO_ZORVO
+set -u
+zorvo="$1"
+. "$(dirname "$0")/desktop.sh"
+export LANG=C.UTF-8
+
+# The desktop's launcher: it notes that it runs, waits until the test lets it go on, and fails.
+mkdir -p "$work/bin"
+mkfifo "$work/launcher-gate"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+echo "\$1" >>"$work/launched"
+read -r line <"$work/launcher-gate"
+exit 3
+EOF
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+# The game's windows named $1 in any state, by the process id they carry.
+game_windows() {
+  local w
+  for w in $(xdotool search --name "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$zorvo_pid" ] && echo "$w"
+  done
+}
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Normal\|Iconic' | head -1; }
+minimised() { [ "$(wm_state "$1")" = Iconic ]; }
+shown() { [ "$(wm_state "$1")" = Normal ] && xwininfo -id "$1" | grep -q IsViewable; }
+is_box() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
+# The box and the dice window share their title; the box is modal.
+box_window() {
+  local w
+  for w in $(game_windows '^Zorvo$'); do is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
+  return 1
+}
+no_box() { ! box_window; }
+dice_window() {
+  local w
+  for w in $(game_windows '^Zorvo$'); do ! is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
+  return 1
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+urgent() { xprop -id "$1" WM_HINTS | grep -qi urgency; }
+not_urgent() { ! urgent "$1"; }
+box_in_front() { local b; b=$(box_window) && shown "$b" && active_is "$b"; }
+launches() { [ -f "$work/launched" ] && [ "$(wc -l <"$work/launched")" -ge "$1" ]; }
+activate() {
+  xdotool windowactivate "$1"
+  until_true active_is "$1" || fail "$2 did not come to the front"
+}
+# Help > Zorvo Help: the first menu's title clicked, Left to the last menu (Help), its first item.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^zorvo$' 2>/dev/null); do
+    xwininfo -id "$w" -all | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+help_from_the_menu() {
+  xdotool mousemove --window "$dice" 15 10 click 1
+  until_true menu_open || fail "a click on the first menu title opened no menu"
+  xdotool key Left Return
+  until_true launches "$1" || fail "Help did not start the launcher"
+}
+# An X client that keeps running, named $1, with its default button ending it on Return; its
+# process id in $program_pid.
+another_program() {
+  xmessage -name "$1" -title "$1" -buttons okay:0 -default okay -geometry "300x200+$2+450" "$1" 2>/dev/null &
+  program_pid=$!
+  until_true visible "^$1\$" || fail "the window $1 did not appear"
+}
+
+"$zorvo" >"$work/zorvo.log" 2>&1 &
+zorvo_pid=$!
+until_true dice_window || fail "the dice window did not appear"
+dice=$(dice_window)
+activate "$dice" "the dice window"
+
+# The game in front: the box comes in front with the focus, as every box does.
+help_from_the_menu 1
+echo >"$work/launcher-gate"
+until_true box_in_front || fail "the box did not come in front while the game was in front"
+box=$(box_window)
+not_urgent "$box" || fail "the box in front asked for attention"
+xdotool key Return
+until_true no_box || fail "Return did not answer the box"
+activate "$dice" "the dice window"
+
+# Another program in front when the box comes: two of them, so that the focus has somewhere to go
+# when the front one ends.
+help_from_the_menu 2
+another_program behind 100
+behind=$(visible '^behind$' | head -1)
+activate "$behind" "the program behind"
+another_program other 800
+other=$(visible '^other$' | head -1)
+other_pid=$program_pid
+activate "$other" "the other program"
+until_true hidden '^Score$' || fail "the score card stayed while another program was in front"
+
+echo >"$work/launcher-gate"
+until_true box_window || fail "no box told that Help could not open"
+box=$(box_window)
+stays_true 1 active_is "$other" || fail "the box took the focus from the other program"
+until_true urgent "$box" || fail "the box came without the urgency hint: $(xprop -id "$box" WM_HINTS)"
+minimised "$box" || fail "the box came up in front of the other program: $(wm_state "$box")"
+xdotool key Return
+until_true gone "$other_pid" || fail "a key typed in the other program did not reach it"
+box_window >/dev/null || fail "a key typed in the other program answered the box"
+stays_true 1 minimised "$box" || fail "the box came up with no window of the game clicked"
+
+# Back to the game: a click on the dice window brings the box up with the focus.
+xdotool mousemove --window "$dice" 130 300 click 1
+until_true box_in_front || fail "a click on the dice window did not bring the box up with the focus"
+until_true not_urgent "$box" || fail "the box kept the urgency hint once it had the focus"
+xdotool key Return
+until_true no_box || fail "Return did not answer the box"
+activate "$dice" "the dice window"
+quit_with_ctrl_q "$zorvo_pid"
+echo "1 passed, 0 failed"
