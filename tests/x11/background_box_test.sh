@@ -51,9 +51,11 @@ urgent() { xprop -id "$1" WM_HINTS | grep -qi urgency; }
 not_urgent() { ! urgent "$1"; }
 box_in_front() { local b; b=$(box_window) && shown "$b" && active_is "$b"; }
 launches() { [ -f "$work/launched" ] && [ "$(wc -l <"$work/launched")" -ge "$1" ]; }
+# Asked again on every poll: a window that has only just appeared may not be managed yet, and
+# the window manager drops a request for it.
+activated() { active_is "$1" || { xdotool windowactivate "$1"; active_is "$1"; }; }
 activate() {
-  xdotool windowactivate "$1"
-  until_true active_is "$1" || fail "$2 did not come to the front"
+  until_true activated "$1" || fail "$2 did not come to the front"
 }
 # Help > Zorvo Help: the first menu's title clicked, Left to the last menu (Help), its first item.
 menu_open() {
