@@ -23,33 +23,10 @@ EOF
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-# The game's windows named $1 in any state, by the process id they carry.
-game_windows() {
-  local w
-  for w in $(xdotool search --name "$1" 2>/dev/null); do
-    [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$zorvo_pid" ] && echo "$w"
-  done
-}
-wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Normal\|Iconic' | head -1; }
-minimised() { [ "$(wm_state "$1")" = Iconic ]; }
-shown() { [ "$(wm_state "$1")" = Normal ] && xwininfo -id "$1" | grep -q IsViewable; }
-is_box() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
-# The box and the dice window share their title; the box is modal.
-box_window() {
-  local w
-  for w in $(game_windows '^Zorvo$'); do is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
-  return 1
-}
+. "$(dirname "$0")/game_windows.sh"
 no_box() { ! box_window; }
-dice_window() {
-  local w
-  for w in $(game_windows '^Zorvo$'); do ! is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
-  return 1
-}
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 urgent() { xprop -id "$1" WM_HINTS | grep -qi urgency; }
 not_urgent() { ! urgent "$1"; }
-box_in_front() { local b; b=$(box_window) && shown "$b" && active_is "$b"; }
 launches() { [ -f "$work/launched" ] && [ "$(wc -l <"$work/launched")" -ge "$1" ]; }
 # Asked again on every poll: a window that has only just appeared may not be managed yet, and
 # the window manager drops a request for it.
@@ -60,7 +37,7 @@ activate() {
 # Help > Zorvo Help: the first menu's title clicked, Left to the last menu (Help), its first item.
 menu_open() {
   local w
-  for w in $(xdotool search --onlyvisible --classname '^zorvo$' 2>/dev/null); do
+  for w in $(search_windows --onlyvisible --classname '^zorvo$'); do
     xwininfo -id "$w" -all | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
@@ -72,11 +49,14 @@ help_from_the_menu() {
   until_true launches "$1" || fail "Help did not start the launcher"
 }
 # An X client that keeps running, named $1, with its default button ending it on Return; its
-# process id in $program_pid.
+# process id in $program_pid, its window in $program_window. A search of the windows fails now
+# and then when a window goes while it runs (a menu of the game closing), so it is tried again.
 another_program() {
-  xmessage -name "$1" -title "$1" -buttons okay:0 -default okay -geometry "300x200+$2+450" "$1" 2>/dev/null &
+  local name="$1"
+  xmessage -name "$name" -title "$name" -buttons okay:0 -default okay -geometry "300x200+$2+450" "$name" 2>/dev/null &
   program_pid=$!
-  until_true visible "^$1\$" || fail "the window $1 did not appear"
+  until_true eval 'program_window=$(visible "^$name\$" | head -1) && [ -n "$program_window" ]' \
+    || fail "the window $name did not appear"
 }
 
 "$zorvo" >"$work/zorvo.log" 2>&1 &
@@ -99,10 +79,10 @@ activate "$dice" "the dice window"
 # when the front one ends.
 help_from_the_menu 2
 another_program behind 100
-behind=$(visible '^behind$' | head -1)
+behind=$program_window
 activate "$behind" "the program behind"
 another_program other 800
-other=$(visible '^other$' | head -1)
+other=$program_window
 other_pid=$program_pid
 activate "$other" "the other program"
 until_true hidden '^Score$' || fail "the score card stayed while another program was in front"

@@ -17,32 +17,9 @@ zorvo="$1"
 . "$(dirname "$0")/desktop.sh"
 export LANG=C.UTF-8
 
-# The game's windows named $1 in any state, by the process id they carry.
-game_windows() {
-  local w
-  for w in $(xdotool search --name "$1" 2>/dev/null); do
-    [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$zorvo_pid" ] && echo "$w"
-  done
-}
-wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Normal\|Iconic' | head -1; }
-minimised() { [ "$(wm_state "$1")" = Iconic ]; }
-shown() { [ "$(wm_state "$1")" = Normal ] && xwininfo -id "$1" | grep -q IsViewable; }
-is_box() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
-# The box and the dice window share their title; the box is modal.
-box_window() {
-  local w
-  for w in $(game_windows '^Zorvo$'); do is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
-  return 1
-}
-dice_window() {
-  local w
-  for w in $(game_windows '^Zorvo$'); do ! is_box "$w" && [ -n "$(wm_state "$w")" ] && { echo "$w"; return 0; }; done
-  return 1
-}
+. "$(dirname "$0")/game_windows.sh"
 card_window() { game_windows '^Score$' | head -1; }
 dialog_window() { game_windows '^Muuta pelaajan nimi$' | head -1; }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-box_in_front() { local b; b=$(box_window) && shown "$b" && active_is "$b"; }
 game_in_front() { [ "$(xdotool getwindowpid "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null)" = "$zorvo_pid" ]; }
 floats() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 # Nothing of the game is mapped: what the person minimised waits on the task bar.

@@ -41,7 +41,20 @@ stays_true() {
   done
   return 1
 }
-visible() { xdotool search --onlyvisible --name "$1"; }
+# xdotool search, tried again when a window went while it ran: X's error ends xdotool then,
+# with a part of the list or none. The windows' ids, one a line; fails when there are none.
+search_windows() {
+  local out try
+  for try in 1 2 3 4 5; do
+    out=$(xdotool search "$@" 2>&1)
+    case "$out" in *"X Error"*) continue ;; esac
+    out=$(printf '%s\n' "$out" | grep -E '^[0-9]+$') || return 1
+    printf '%s\n' "$out"
+    return 0
+  done
+  return 1
+}
+visible() { search_windows --onlyvisible --name "$1"; }
 # Ctrl+Q in the window in front; the game must end with status 0.
 quit_with_ctrl_q() {
   xdotool key ctrl+q
@@ -50,12 +63,12 @@ quit_with_ctrl_q() {
   local status=$?
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
-hidden() { ! xdotool search --onlyvisible --name "$1"; }
+hidden() { ! visible "$1"; }
 # The mapped windows of process $1, by the process id the window carries (xdotool's own search by
 # process also lists windows that carry none).
 windows_of() {
   local w
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+  for w in $(visible '.'); do
     [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
   done
 }

@@ -15,7 +15,7 @@ zorvo="$1"
 . "$(dirname "$0")/desktop.sh"
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 # The visible windows of one process (a message box, once its other windows are gone).
-windows_of() { xdotool search --onlyvisible --pid "$1"; }
+windows_of() { search_windows --onlyvisible --pid "$1"; }
 # A later start that cannot reach the running game shows its box; OK (or SIGTERM while the box
 # is up) ends it with status 1, and the settings file stays as `$2` has it.
 later_start_tells() {

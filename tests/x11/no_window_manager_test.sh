@@ -14,7 +14,7 @@ export LANG=C.UTF-8
 # The mapped windows of the game; an open menu is one that passes by a window manager.
 game_windows() {
   local w
-  for w in $(xdotool search --onlyvisible --classname '^zorvo$' 2>/dev/null); do
+  for w in $(search_windows --onlyvisible --classname '^zorvo$'); do
     xwininfo -id "$w" -all 2>/dev/null | grep -q "Override Redirect State: $1" && echo "$w"
   done
 }

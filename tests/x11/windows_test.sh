@@ -29,7 +29,7 @@ minimised() { xprop -id "$1" WM_STATE | grep -q Iconic; }
 # The game's minimised windows: on the task bar, where the person finds them.
 minimised_windows() {
   local w
-  for w in $(xdotool search --name '.' 2>/dev/null); do
+  for w in $(search_windows --name '.'); do
     [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$zorvo_pid" ] && minimised "$w" && echo "$w"
   done
 }
