@@ -65,13 +65,18 @@ bool renameNoReplace(const QString& from, const QString& to, int& code)
     return false;
 }
 
+/// The `n`th set-aside name of `baseName`: `baseName` itself, then `baseName-2`, `baseName-3`, ...
+QString asideName(const QString& baseName, int n)
+{
+    return n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
+}
+
 /// Renames `from` to the first free name of `baseName`, `baseName-2`, ... in its folder.
 std::optional<fw::FolderItem> renameAside(const QString& from, const QString& baseName, QString* error)
 {
     const QDir folder = QFileInfo(from).dir();
     for (int n = 1; n <= kMaxAsideNames; ++n) {
-        const QString name = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
-        const QString target = folder.filePath(name);
+        const QString target = folder.filePath(asideName(baseName, n));
         int code = 0;
         if (renameNoReplace(from, target, code))
             return fw::FolderItem(target);
@@ -93,16 +98,10 @@ int asideNumber(const QString& name, const QString& baseName)
         return 1;
     if (!name.startsWith(baseName + QLatin1Char('-')))
         return 0;
-    const QStringView digits = QStringView(name).mid(baseName.size() + 1);
-    // Only the names renameAside gives: no sign, no leading zero, no blank.
-    if (digits.isEmpty() || digits.front() == QLatin1Char('0'))
-        return 0;
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
     bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok && n >= 2 && n <= kMaxAsideNames ? n : 0;
+    const int n = QStringView(name).mid(baseName.size() + 1).toInt(&ok);
+    // Only the names renameAside gives: no sign, no leading zero, no blank.
+    return ok && n >= 2 && n <= kMaxAsideNames && asideName(baseName, n) == name ? n : 0;
 }
 
 /// Whether the plain file at `path` holds exactly `contents` and is not the file `self` (the

@@ -109,20 +109,19 @@ SingleCopy::Claim SingleCopy::TryClaim()
     bool taken = lock_->tryLock(0);
     // QLockFile judges a lock by the process its content names: one it cannot read it keeps for ever.
     // Such a lock may still be a running copy's, replaced under it by an editor, a sync or a
-    // restore tool (they write a file anew and rename it into place): that copy is asked first.
-    if (!taken && lock_->error() == QLockFile::LockFailedError && lockIsUnreadableAndOld()) {
+    // restore tool (they write a file anew and rename it into place).
+    const bool unreadable = !taken && lock_->error() == QLockFile::LockFailedError && lockIsUnreadableAndOld();
+    if (taken || unreadable) {
+        // That copy, or one that had to run without a lock (a full disk) and listens all the
+        // same, is asked first.
         if (askRunningCopy(0)) {
             lock_.reset();
             return Claim::OtherCopyAsked;
         }
-        taken = removeUnreadableLock() && lock_->tryLock(0);
+        if (unreadable)
+            taken = removeUnreadableLock() && lock_->tryLock(0);
     }
     if (taken) {
-        // A copy that had to run without a lock (a full disk) listens all the same.
-        if (askRunningCopy(0)) {
-            lock_.reset();
-            return Claim::OtherCopyAsked;
-        }
         listen();
         return Claim::Taken;
     }

@@ -63,9 +63,8 @@ void Window2::CreateControls()
     CheckBox1->SetCaption(Module1::kTekstiMacintoshpelaa());
     CheckBox1->Action = [this](fw::CheckBox& b) { CheckBox1_Action(b); };
 
-    // Tab follows the dialog as it is shown, top to bottom and left to right (the Part's design
-    // ran field, Ok, Cancel, then the box): a name typed, Tab and Space reach the box, never
-    // Cancel.
+    // Tab follows the dialog as it is shown, top to bottom and left to right: a name typed, Tab
+    // and Space reach the box, never Cancel.
     SetTabOrder({EditField1, CheckBox1, muutos[1], muutos[0]});
 }
 
