@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <unistd.h>
 
@@ -48,10 +49,11 @@ int& answerMs()
     return ms;
 }
 
-/// Waits for the running copy's answer until `deadline`. Events go on meanwhile, as they would
-/// in a message box: the answer comes in through them (and a copy in the same process answers
-/// through them).
-bool awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline)
+/// Waits for the running copy's answer until `deadline`: true once it came, false once the
+/// copy closed the connection unanswered, nothing when the time ran out. Events go on meanwhile,
+/// as they would in a message box: the answer comes in through them (and a copy in the same
+/// process answers through them).
+std::optional<bool> awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline)
 {
     // The loop waits for events, so the end of the wait must be one: the timer's own.
     bool late = deadline.hasExpired();
@@ -62,7 +64,17 @@ bool awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline)
     giveUp.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
     while (!late && socket.bytesAvailable() < kActivated.size() && socket.state() == QLocalSocket::ConnectedState)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return socket.read(kActivated.size()) == kActivated;
+    if (socket.bytesAvailable() >= kActivated.size())
+        return socket.read(kActivated.size()) == kActivated;
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return false;
+    return std::nullopt;
+}
+
+/// Nothing listens on the socket: it is not there, or a copy that crashed left it.
+bool nobodyListens(const QLocalSocket& socket)
+{
+    return socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
 }
 
 /// The running copy's socket: in the user's own runtime folder, named after the folder it
@@ -103,6 +115,33 @@ SingleCopy::~SingleCopy()
 
 SingleCopy::Claim SingleCopy::TryClaim()
 {
+    // A copy that is quitting closes the connection unanswered, and its socket goes a moment
+    // before its lock: this start tries again, for as long as a copy may take to answer.
+    const QDeadlineTimer giveUp(kStartingMs + answerMs());
+    for (;;) {
+        if (const std::optional<Claim> claim = claimOnce())
+            return *claim;
+        if (giveUp.hasExpired())
+            return Claim::OtherCopyUnreachable;
+        QThread::msleep(kRetryMs);
+    }
+}
+
+std::optional<SingleCopy::Claim> SingleCopy::claimOnce()
+{
+    // What a copy's reply means, whatever lock it holds.
+    const auto claimFor = [](Reply reply) -> std::optional<Claim> {
+        switch (reply) {
+        case Reply::Answered:
+            return Claim::OtherCopyAsked;
+        case Reply::Closed:
+            return std::nullopt;
+        case Reply::Silent:
+        case Reply::Nobody:
+            break;
+        }
+        return Claim::OtherCopyUnreachable;
+    };
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A running copy never gives up its lock for age; a lock whose process has gone is taken over.
     lock_->setStaleLockTime(0);
@@ -113,10 +152,11 @@ SingleCopy::Claim SingleCopy::TryClaim()
     const bool unreadable = !taken && lock_->error() == QLockFile::LockFailedError && lockIsUnreadableAndOld();
     if (taken || unreadable) {
         // That copy, or one that had to run without a lock (a full disk) and listens all the
-        // same, is asked first.
-        if (askRunningCopy(0)) {
+        // same, is asked first. One that takes the connection is alive, even when it does not
+        // answer (stopped, or busy): its lock was replaced or taken from under it.
+        if (const Reply reply = askRunningCopy(0); reply != Reply::Nobody) {
             lock_.reset();
-            return Claim::OtherCopyAsked;
+            return claimFor(reply);
         }
         if (unreadable)
             taken = removeUnreadableLock() && lock_->tryLock(0);
@@ -131,8 +171,8 @@ SingleCopy::Claim SingleCopy::TryClaim()
         // No lock can be made (a full disk, a folder that cannot be written): a copy that runs
         // without one is asked as a later start asks a lock's holder, and this one listens in
         // its turn.
-        if (askRunningCopy(0))
-            return Claim::OtherCopyAsked;
+        if (const Reply reply = askRunningCopy(0); reply != Reply::Nobody)
+            return claimFor(reply);
         qCWarning(lcZorvo).noquote() << "cannot make the lock" << lockPath_ << "; running without it";
         listen();
         return Claim::NoLock;
@@ -140,7 +180,28 @@ SingleCopy::Claim SingleCopy::TryClaim()
     // A copy that took its lock this recently may still be on its way to listening.
     const qint64 lockAge = QFileInfo(lockPath_).lastModified().msecsTo(QDateTime::currentDateTime());
     const qint64 starting = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
-    return askRunningCopy(starting) ? Claim::OtherCopyAsked : Claim::OtherCopyUnreachable;
+    const QDeadlineTimer answering(starting + answerMs());
+    const Reply reply = askRunningCopy(starting);
+    if (reply == Reply::Answered || reply == Reply::Closed)
+        return claimFor(reply);
+    // A copy on its way out no longer listens (or never got to answer) but may still hold its
+    // lock for a moment.
+    if (lockGoesBy(answering))
+        return std::nullopt;
+    return Claim::OtherCopyUnreachable;
+}
+
+bool SingleCopy::lockGoesBy(const QDeadlineTimer& deadline) const
+{
+    for (;;) {
+        QLockFile probe(lockPath_);
+        probe.setStaleLockTime(0);
+        if (probe.tryLock(0))
+            return true; // let go at once: the next try takes it for good
+        if (probe.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(kRetryMs);
+    }
 }
 
 bool SingleCopy::lockIsUnreadableAndOld() const
@@ -170,7 +231,7 @@ bool SingleCopy::removeUnreadableLock()
     return true;
 }
 
-bool SingleCopy::askRunningCopy(qint64 startingMs)
+SingleCopy::Reply SingleCopy::askRunningCopy(qint64 startingMs)
 {
     const QDeadlineTimer listening(startingMs);
     // A copy still starting answers once its event loop runs: its answer may take that long too.
@@ -182,12 +243,21 @@ bool SingleCopy::askRunningCopy(qint64 startingMs)
             socket.write(kActivate);
             while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kConnectMs)) {
             }
-            const bool answered = socket.bytesToWrite() == 0 && awaitAnswer(socket, answering);
+            std::optional<bool> answered;
+            if (socket.bytesToWrite() == 0)
+                answered = awaitAnswer(socket, answering);
+            else if (socket.state() != QLocalSocket::ConnectedState)
+                answered = false;
             socket.abort();
-            return answered;
+            if (!answered)
+                return Reply::Silent;
+            return *answered ? Reply::Answered : Reply::Closed;
         }
+        // A socket whose queue is full belongs to a copy that is alive but takes no connections.
+        if (!nobodyListens(socket))
+            return Reply::Silent;
         if (listening.hasExpired())
-            return false;
+            return Reply::Nobody;
         QThread::msleep(kRetryMs);
     }
 }
@@ -196,9 +266,19 @@ void SingleCopy::listen()
 {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered on a socket already there: a copy that crashed left it.
-    QLocalServer::removeServer(serverName_);
-    if (!server_->listen(serverName_)) {
+    bool listening = server_->listen(serverName_);
+    if (!listening && server_->serverError() == QAbstractSocket::AddressInUseError) {
+        // A socket already there that nothing accepts on was left by a copy that crashed. One that
+        // takes connections is a running copy's, and stays.
+        QLocalSocket probe;
+        probe.connectToServer(serverName_);
+        if (!probe.waitForConnected(kConnectMs) && nobodyListens(probe)) {
+            QLocalServer::removeServer(serverName_);
+            listening = server_->listen(serverName_);
+        }
+        probe.abort();
+    }
+    if (!listening) {
         qCWarning(lcZorvo).noquote() << "a later start cannot reach this copy:" << server_->errorString();
         return;
     }
@@ -214,7 +294,10 @@ void SingleCopy::acceptRequests()
             if (*done || (socket->bytesAvailable() < kActivate.size() && !closed))
                 return;
             *done = true;
-            if (socket->read(kActivate.size()) != kActivate) {
+            // A copy that is quitting leaves the folder to the later start: it closes unanswered,
+            // and the later start tries again once this copy has gone.
+            const Application* app = Application::Current();
+            if (socket->read(kActivate.size()) != kActivate || (app && app->IsQuitting())) {
                 socket->abort();
                 socket->deleteLater();
                 return;

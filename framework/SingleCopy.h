@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QDeadlineTimer;
 class QLocalServer;
 class QLockFile;
 
@@ -21,7 +22,9 @@ namespace fw {
 /// within a short time (the copy hangs, or listens where this one cannot reach it) reports it.
 /// A copy that cannot make a lock (a full disk) listens all the same, so every start asks on the
 /// socket before it runs: without a lock, with a lock it has just taken, or before it removes a
-/// lock it cannot read (one replaced under its running copy).
+/// lock it cannot read (one replaced under its running copy). A copy whose socket takes the
+/// connection is alive, whatever lock there is: a later start never runs beside it. One that is
+/// quitting closes the connection unanswered, and the later start tries again once it has gone.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -48,14 +51,30 @@ public:
     QString ServerName() const { return serverName_; }
 
 private:
+    /// What came of asking the copy that listens for this folder.
+    enum class Reply {
+        /// It came to the front.
+        Answered,
+        /// It took the connection but did not answer in time: it hangs or is stopped.
+        Silent,
+        /// It closed the connection unanswered: it is quitting.
+        Closed,
+        /// Nothing listens.
+        Nobody,
+    };
+
+    /// One try; nothing when the copy that holds the folder is on its way out.
+    std::optional<Claim> claimOnce();
+    /// The lock can be taken (its holder has let go) by `deadline`.
+    bool lockGoesBy(const QDeadlineTimer& deadline) const;
     /// The lock file is there but its content cannot be read, and was made long enough ago that
     /// it never will be.
     bool lockIsUnreadableAndOld() const;
     /// Removes such a lock unless another start is removing it or a copy still holds it open.
     bool removeUnreadableLock();
-    /// Asks the copy that listens for this folder to come to the front; true once it answered.
-    /// A copy may take `startingMs` more to start listening.
-    bool askRunningCopy(qint64 startingMs);
+    /// Asks the copy that listens for this folder to come to the front. A copy may take
+    /// `startingMs` more to start listening.
+    Reply askRunningCopy(qint64 startingMs);
     void listen();
     void acceptRequests();
 

@@ -4,6 +4,7 @@
 #include "support/RunningCopy.h"
 #include "support/Text.h"
 
+#include "framework/Application.h"
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
 
@@ -13,6 +14,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -141,12 +143,21 @@ TEST_F(SingleCopies, TheLockGoesWithTheCopyAndOneLeftByACrashIsTakenOver)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write(lines.join('\n'));
     stale.close();
+    // And its socket, on which nothing listens any more.
     const auto next = copy();
+    {
+        HungCopy crashed(QDir(dir.path()).filePath(QStringLiteral("other.lock")), next->ServerName(), HungCopy::Lock::None);
+        ASSERT_TRUE(crashed.Ready());
+        crashed.Close(true);
+    }
+    ASSERT_TRUE(QFileInfo::exists(next->ServerName()));
     EXPECT_EQ(next->TryClaim(), SingleCopy::Claim::Taken);
+    EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked) << "it listens where the crashed copy did";
 }
 
 TEST_F(SingleCopies, AHolderThatDoesNotAnswerIsReportedAndKeepsItsLock)
 {
+    const ShortAnswerTime quickly;
     QLockFile held(lockPath());
     held.setStaleLockTime(0);
     ASSERT_TRUE(held.tryLock(0));
@@ -170,6 +181,7 @@ TEST_F(SingleCopies, AHolderThatTakesTheRequestButNeverAnswersIsReported)
 TEST_F(SingleCopies, ALockWhoseContentCannotBeReadIsTakenOverOnceItIsOld)
 {
     // What a power cut right after the lock was made may leave, and how long ago it was made.
+    const ShortAnswerTime quickly;
     std::optional<QLockFile> holder;
     const struct {
         const char* name;
@@ -248,6 +260,88 @@ TEST_F(SingleCopies, ALockReplacedUnderItsRunningCopyKeepsThatCopyTheOnlyOne)
 
     EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
     EXPECT_EQ(readFile(lockPath()), QByteArray("\xff\x13garbled\n")) << "the lock was left as it is";
+}
+
+/// A running copy that is stopped (or too busy to answer) still takes a later start's connection:
+/// it is alive, and no lock, or any lock put in place of its own, makes the later start run beside
+/// it, or take its socket away.
+TEST_F(SingleCopies, ACopyThatTakesTheConnectionButDoesNotAnswerIsNeverDoubled)
+{
+    // A lock as a copy writes it, naming the process `pid`.
+    const auto lockNaming = [this](qint64 pid) {
+        const QString sample = QDir(dir.path()).filePath(QStringLiteral("sample.lock"));
+        QLockFile lock(sample);
+        EXPECT_TRUE(lock.tryLock(0));
+        QList<QByteArray> lines = readFile(sample).split('\n');
+        lines[0] = QByteArray::number(pid);
+        return lines.join('\n');
+    };
+    const struct {
+        const char* name;
+        HungCopy::Lock lock;
+        std::optional<QByteArray> replacedBy;
+    } cases[] = {
+        {"running without a lock on a full disk", HungCopy::Lock::None, std::nullopt},
+        {"its lock replaced by an hour-old garbled file", HungCopy::Lock::Held, QByteArray("\xff\x13garbled\n")},
+        {"its lock replaced by an empty file", HungCopy::Lock::Held, QByteArray()},
+        {"its lock replaced by one of a process that has gone", HungCopy::Lock::Held, lockNaming(INT_MAX)},
+        {"its lock replaced by one of another live program", HungCopy::Lock::Held, lockNaming(::getppid())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HungCopy stopped(lockPath(), copy()->ServerName(), c.lock);
+        ASSERT_TRUE(stopped.Ready());
+        if (c.replacedBy) {
+            const QString written = lockPath() + QStringLiteral(".new");
+            writeFile(written, *c.replacedBy);
+            setModified(written, QDateTime::currentDateTime().addSecs(-3600));
+            ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(lockPath()).constData()), 0);
+        }
+        std::optional<FullDisk> full;
+        if (c.lock == HungCopy::Lock::None)
+            full.emplace();
+        const auto later = copy();
+        EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
+        full.reset();
+        EXPECT_TRUE(QFileInfo::exists(later->ServerName())) << "the stopped copy can still be reached";
+        if (c.replacedBy && c.replacedBy->size() < 20) {
+            EXPECT_EQ(readFile(lockPath()), *c.replacedBy) << "a lock that cannot be read is left as it is";
+        }
+        stopped.Close();
+        QFile::remove(lockPath());
+    }
+}
+
+/// A copy that quits while a later start asks it: the later start takes the folder once it has
+/// gone. Stopped, it quits without having taken the connection; running, it closes the connection
+/// unanswered, for it is quitting.
+TEST_F(SingleCopies, ACopyThatQuitsWhileALaterStartAsksLeavesItTheFolder)
+{
+    {
+        SCOPED_TRACE("a stopped copy");
+        HungCopy stopped(lockPath(), copy()->ServerName());
+        ASSERT_TRUE(stopped.Ready());
+        // The later start gets no answer in its time but sees the copy go.
+        fw::testing::SetRunningCopyAnswerTime(60000);
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { stopped.Close(); });
+        const auto later = copy();
+        EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::Taken);
+    }
+    {
+        SCOPED_TRACE("a copy that is quitting");
+        Application quitting;
+        quitting.EndWithoutOpening();
+        auto running = copy();
+        ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+        ageLock(lockPath());
+        fw::testing::SetRunningCopyAnswerTime(60000);
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { running.reset(); });
+        const auto later = copy();
+        EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::Taken);
+        fw::testing::SetRunningCopyAnswerTime(std::nullopt);
+    }
 }
 
 TEST_F(SingleCopies, AFolderThatCannotHoldALockIsNobodys)

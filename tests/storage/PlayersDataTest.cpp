@@ -85,6 +85,12 @@ protected:
     // Several tests end the game by a signal, as a logout or Ctrl+C would.
     const DefaultSignals signalsLive_;
 
+    void TearDown() override
+    {
+        fw::testing::SetRunningCopyAnswerTime(std::nullopt);
+        ProgramFixture::TearDown();
+    }
+
     QString settingsPath() const { return inPrefs(QStringLiteral("ZorvonPrefTiedosto")); }
     QString inPrefs(const QString& name) const { return QDir(prefsPath()).filePath(name); }
     /// The lock as the game names it: in the preferences folder with every link resolved.
@@ -105,9 +111,11 @@ protected:
         return std::nullopt;
     }
     void quit() { app().Choose(Menu::Item(QStringLiteral("FileQuit"))); }
-    /// Takes the settings folder's lock as a copy that runs but answers no later start.
+    /// Takes the settings folder's lock as a copy that runs but answers no later start (which
+    /// waits only a moment for it).
     static void holdAsASilentCopy(QLockFile& lock)
     {
+        fw::testing::SetRunningCopyAnswerTime(1);
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(0));
         // Long started, so the later start does not wait for it to come up.
@@ -384,14 +392,12 @@ TEST_F(PlayersData, ASecondCopyThatGetsNoAnswerLeavesTheSettingsAloneWhateverEnd
          [this]() -> std::shared_ptr<void> {
              writeFile(lockPath(), "4242\nzorvo\nanother-host.example\n");
              ageLock(lockPath());
-             return nullptr;
+             return std::make_shared<ShortAnswerTime>();
          }},
         {"a running copy listening where this one cannot reach it",
          [this]() -> std::shared_ptr<void> {
              auto lock = std::make_shared<QLockFile>(lockPath());
-             lock->setStaleLockTime(0);
-             EXPECT_TRUE(lock->tryLock(0));
-             ageLock(lockPath());
+             holdAsASilentCopy(*lock);
              return lock;
          }},
         {"a running copy that hangs",
