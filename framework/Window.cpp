@@ -32,6 +32,25 @@ std::vector<QPointer<Window>>& heldBack()
     return windows;
 }
 
+/// Deletes a held-back window as it goes itself, unless a box is shown again by then: the window
+/// is held back once more.
+class WindowReaper : public QObject {
+public:
+    explicit WindowReaper(Window* window) : window_(window) {}
+    ~WindowReaper() override { delete window_.data(); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && MessageBoxShown() && window_)
+            heldBack().emplace_back(std::exchange(window_, nullptr));
+        return QObject::event(event);
+    }
+    WindowReaper(const WindowReaper&) = delete;
+    WindowReaper& operator=(const WindowReaper&) = delete;
+
+private:
+    QPointer<Window> window_;
+};
+
 /// The program is in front and one of its windows has the focus. Qt can count the program as
 /// active for a while after the window with the focus went away (see FollowTheFocus).
 bool programHasTheFocus()
@@ -332,10 +351,11 @@ bool Window::event(QEvent* event)
 void Window::LetClosedWindowsGo()
 {
     // Asked for here, in the code that showed the box, the deletion comes once that code has
-    // returned to its event loop.
+    // returned to its event loop. The window has had its own deferred delete already, and Qt
+    // counts only the first one an object asks for: a reaper of its own carries this one.
     for (const QPointer<Window>& window : std::exchange(heldBack(), {}))
         if (window)
-            window->deleteLater();
+            (new WindowReaper(window))->deleteLater();
 }
 
 void Window::frameActivationChanged(bool active)

@@ -19,6 +19,19 @@ using testing_support::RunEventsUntil;
 
 namespace {
 
+/// Newer Qt posts only the first deferred delete an object asks for, even when that one did not
+/// delete it: every later one is dropped here.
+class OnlyTheFirstDeferredDelete : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::DeferredDelete && ++deferredDeletes_ > 1;
+    }
+
+private:
+    int deferredDeletes_ = 0;
+};
+
 class WindowLifetime : public ::testing::Test {
 protected:
     void TearDown() override { fw::testing::DestroyAllWindows(); }
@@ -27,12 +40,14 @@ protected:
 /// A window closed while message boxes wait, one inside the other when `nested`, from inside the
 /// innermost box's event loop (which also carries out every deletion asked for by then). Each box
 /// is shown by code running from an event, as a menu command is; each checks the window once its
-/// box has returned.
+/// box has returned. The window goes all the same where Qt posts only its first deferred delete.
 TEST_F(WindowLifetime, AWindowClosedWhileABoxWaitsGoesOnlyOnceTheCodeThatShowedTheBoxHasReturned)
 {
     for (const bool nested : {false, true}) {
         SCOPED_TRACE(nested ? "a box inside a box" : "one box");
         const QPointer<HostWindow> window = HostWindow::Create();
+        OnlyTheFirstDeferredDelete newerQt;
+        window->installEventFilter(&newerQt);
         window->Show();
         int boxes = 0;
         bool aliveAfterEveryBox = true;
