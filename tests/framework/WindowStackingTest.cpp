@@ -288,13 +288,16 @@ TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUn
         const char* when;
         bool beenInFront;
         bool inFront;
-        FocusHolder holder;
+        std::optional<FocusHolder> holder;
         bool minimised;
     } cases[] = {
         {"the program in front", true, true, FocusHolder::ThisProgram, false},
         {"another program in front", true, false, FocusHolder::AnotherProgram, true},
         // Without a window manager the focus may go to no window at all: no other program has it.
         {"the focus on no window", true, false, FocusHolder::Nobody, false},
+        // Nothing set: the platform is asked, and the offscreen one does not say (as Wayland,
+        // macOS or a build without xcb). Nothing would bring a minimised box back on a click.
+        {"the platform does not say", true, false, std::nullopt, false},
         // A box at start comes as the program's first window, whoever has the focus.
         {"never in front yet", false, false, FocusHolder::AnotherProgram, false},
     };
