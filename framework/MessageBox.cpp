@@ -191,6 +191,8 @@ void MsgBox(const QString& text, const QStringList& keptWhole)
     const auto box = std::make_unique<MessageBoxWidget>(text, keptWhole);
     if (const Application* app = Application::Current(); app && app->InBackground())
         box->ComeUnseen();
+    else if (Window::All().empty())
+        box->ComeAboveFloatingWindows();
     const OpenBox open(box.get());
     box->exec();
 }

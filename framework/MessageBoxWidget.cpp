@@ -50,6 +50,14 @@ void MessageBoxWidget::ComeUnseen()
         native->installEventFilter(this);
 }
 
+void MessageBoxWidget::ComeAboveFloatingWindows()
+{
+    aboveWhileActive_ = true;
+    // Not shown yet: the widget's own flag reaches the native window as it is made. Until the
+    // box first has the focus it stays above, for the window manager may not hand it the focus.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 bool MessageBoxWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt activates a modal window as soon as it is mapped, and the window manager grants that.
@@ -77,10 +85,16 @@ void MessageBoxWidget::askForAttention(bool ask)
 void MessageBoxWidget::changeEvent(QEvent* event)
 {
     QMessageBox::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && waitsUnseen_) {
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && waitsUnseen_) {
         waitsUnseen_ = false;
         askForAttention(false);
     }
+    // Set on the native window: the widget's own flags would hide the box to apply them, and
+    // hiding it would end its wait. Another program that takes the front is not covered.
+    if (QWindow* native = windowHandle(); native && aboveWhileActive_)
+        native->setFlag(Qt::WindowStaysOnTopHint, isActiveWindow());
 }
 
 } // namespace fw

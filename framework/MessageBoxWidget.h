@@ -24,6 +24,12 @@ public:
     /// Before it is shown.
     void ComeUnseen();
 
+    /// The box comes while the program has no window of its own (a box at start): it comes in
+    /// the layer above normal windows, over any window that keeps itself in front there (the
+    /// floating dice window of a copy that hangs), and stays there while it has the focus, as
+    /// the program's floating windows do. Before it is shown.
+    void ComeAboveFloatingWindows();
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +40,8 @@ private:
 
     /// The box came unseen and has not had the focus since.
     bool waitsUnseen_ = false;
+    /// The box stays above normal windows while it has the focus.
+    bool aboveWhileActive_ = false;
 };
 
 } // namespace fw

@@ -335,3 +335,44 @@ TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowStacking, ABoxWhileTheProgramHasNoWindowComesAboveFloatingWindows)
+{
+    const struct {
+        const char* when;
+        bool programHasAWindow;
+        bool above;
+    } cases[] = {
+        // A box at start: the floating window of a copy that hangs must not cover it.
+        {"no window of its own yet", false, true},
+        // The program's own floating windows step back while a box is shown.
+        {"the dice window open", true, false},
+    };
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.when);
+        if (when.programHasAWindow)
+            windowOf(Window::Type::Floating)->Show();
+        bool aboveWhenShown = !when.above;
+        bool aboveWithTheFocus = !when.above;
+        {
+            testing_support::RealMessageBoxes boxes([&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_TRUE(box && box->windowHandle());
+                aboveWhenShown = box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+                BringMessageBoxesToFront();
+                settle();
+                ASSERT_EQ(QApplication::activeWindow(), box);
+                aboveWithTheFocus = box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            });
+            MsgBox(QStringLiteral("Zorvo is already running."));
+            EXPECT_EQ(boxes.answered(), 1);
+        }
+        EXPECT_EQ(aboveWhenShown, when.above);
+        EXPECT_EQ(aboveWithTheFocus, when.above);
+        fw::testing::DestroyAllWindows();
+    }
+}
+
+} // namespace
