@@ -1,5 +1,8 @@
 #include "framework/MessageBoxWidget.h"
 
+#include "framework/Screen.h"
+#include "framework/TextUtil.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
@@ -11,6 +14,12 @@
 #endif
 
 namespace {
+/// The width a message box gives its text before it widens (as Qt's box measures it).
+int usualTextWidth()
+{
+    return qMin(fw::AvailableScreenSize().width() / 2, 500);
+}
+
 #ifdef ZORVO_HAS_XCB
 /// ICCCM's WM_HINTS: its length in 32-bit fields, and the flag that marks a window as urgent.
 constexpr int kWmHintsLength = 9;
@@ -41,6 +50,47 @@ void setUrgencyHint(xcb_window_t window, bool urgent)
 } // namespace
 
 namespace fw {
+
+MessageBoxWidget::MessageBoxWidget(const QString& text, const QStringList& keptWhole)
+{
+    setWindowTitle(QCoreApplication::applicationName());
+    setText(ShownText(text, keptWhole, fontMetrics()));
+    setIcon(QMessageBox::NoIcon);
+    setStandardButtons(QMessageBox::Ok);
+    setWindowModality(Qt::ApplicationModal);
+    // The text can be selected and copied (a path to look up, say).
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::changed, this, &MessageBoxWidget::copiedWithoutJoiners);
+}
+
+void MessageBoxWidget::BringToFront(bool focus)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Hiding would end the box's wait: it only ever comes forward.
+    show();
+    raise();
+    if (focus)
+        activateWindow();
+}
+
+void MessageBoxWidget::copiedWithoutJoiners(QClipboard::Mode mode)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text(mode);
+    const QString plain = AllowLineBreaks(copied);
+    if (plain != copied)
+        clipboard->setText(plain, mode);
+}
+
+QString MessageBoxWidget::ShownText(const QString& text, const QStringList& keptWhole, const QFontMetrics& metrics)
+{
+    QString shown = text;
+    for (const QString& piece : keptWhole)
+        if (!piece.isEmpty() && metrics.horizontalAdvance(piece) <= usualTextWidth())
+            shown.replace(piece, KeepOnOneLine(piece));
+    return shown;
+}
 
 void MessageBoxWidget::ComeUnseen()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,10 @@ public:
     /// `keptWhole` as for MsgBox. The box has no parent: no window that closes while it is
     /// shown can take it along.
     MessageBoxWidget(const QString& text, const QStringList& keptWhole);
+
+    /// `text` as the box shows it with `metrics`: each piece of `keptWhole` that fits the box's
+    /// usual width held on one line.
+    static QString ShownText(const QString& text, const QStringList& keptWhole, const QFontMetrics& metrics);
 
     /// Shows the box, restored when minimised, in front of the program's windows.
     void BringToFront(bool focus);
