@@ -170,8 +170,10 @@ bool Application::InBackground() const
 {
     if (active_ || !wasActive_)
         return false;
+    // Where the platform does not say who holds the focus, nothing could bring a box that waits
+    // minimised back on a click: the program counts as in front.
     const std::optional<FocusHolder> holder = DesktopFocusHolder();
-    return !holder || *holder == FocusHolder::AnotherProgram;
+    return holder && *holder == FocusHolder::AnotherProgram;
 }
 
 void Application::FollowTheFocusLater()

@@ -69,8 +69,9 @@ public:
     void SetActive(bool active);
     bool IsActive() const { return active_; }
     /// The program has been in front, and another program has taken the front since: a window
-    /// of another program holds the desktop's focus (where the platform tells), not merely none
-    /// of the program's. Before the program was ever in front (a box at start) it is not.
+    /// of another program holds the desktop's focus, not merely none of the program's. Only
+    /// where the platform tells (DesktopFocusHolder): elsewhere the program never counts as in
+    /// the background. Before the program was ever in front (a box at start) it is not.
     bool InBackground() const;
     /// A window of the program that may have had the focus went away (hidden, closed, a message
     /// box answered): once the window manager has had time to hand the focus on, the program is

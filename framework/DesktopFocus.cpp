@@ -27,6 +27,26 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+/// An atom of the X server, asked for once per connection. None while no client has made it
+/// (the window manager's atoms before one has run): asked for again then.
+class KnownAtom {
+public:
+    explicit KnownAtom(const char* name) : name_(name) {}
+    xcb_atom_t In(xcb_connection_t* connection)
+    {
+        if (connection != connection_ || atom_ == XCB_ATOM_NONE) {
+            connection_ = connection;
+            atom_ = atomNamed(connection, name_);
+        }
+        return atom_;
+    }
+
+private:
+    const char* name_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+};
+
 /// The window a property of type WINDOW names; nothing when the window or the property is not
 /// there.
 std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
@@ -44,11 +64,13 @@ std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_win
 /// or nothing when no window manager that names one runs: its check window must name itself.
 std::optional<xcb_window_t> activeWindowByTheWindowManager(xcb_connection_t* connection, xcb_window_t root)
 {
-    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    static KnownAtom supportingWmCheck("_NET_SUPPORTING_WM_CHECK");
+    static KnownAtom activeWindow("_NET_ACTIVE_WINDOW");
+    const xcb_atom_t check = supportingWmCheck.In(connection);
     const std::optional<xcb_window_t> wm = windowProperty(connection, root, check);
     if (!wm || windowProperty(connection, *wm, check) != wm)
         return std::nullopt;
-    return windowProperty(connection, root, atomNamed(connection, "_NET_ACTIVE_WINDOW"));
+    return windowProperty(connection, root, activeWindow.In(connection));
 }
 
 /// The native windows of the program.

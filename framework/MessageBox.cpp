@@ -2,13 +2,10 @@
 
 #include "framework/Application.h"
 #include "framework/MessageBoxWidget.h"
-#include "framework/Screen.h"
-#include "framework/TextUtil.h"
 #include "framework/Window.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +14,7 @@
 #include <utility>
 
 #ifdef ZORVO_HAS_XCB
-#include <xcb/xcb.h>
+#include "framework/X11.h"
 #endif
 
 namespace {
@@ -126,56 +123,9 @@ public:
     ShownBox(const ShownBox&) = delete;
     ShownBox& operator=(const ShownBox&) = delete;
 };
-
-/// The width a message box gives its text before it widens (as Qt's box measures it).
-int usualTextWidth()
-{
-    return qMin(fw::AvailableScreenSize().width() / 2, 500);
-}
-
-QString textForBox(const QString& text, const QStringList& keptWhole, const QFontMetrics& metrics)
-{
-    QString shown = text;
-    for (const QString& piece : keptWhole)
-        if (!piece.isEmpty() && metrics.horizontalAdvance(piece) <= usualTextWidth())
-            shown.replace(piece, fw::KeepOnOneLine(piece));
-    return shown;
-}
 } // namespace
 
 namespace fw {
-
-MessageBoxWidget::MessageBoxWidget(const QString& text, const QStringList& keptWhole)
-{
-    setWindowTitle(QCoreApplication::applicationName());
-    setText(textForBox(text, keptWhole, fontMetrics()));
-    setIcon(QMessageBox::NoIcon);
-    setStandardButtons(QMessageBox::Ok);
-    setWindowModality(Qt::ApplicationModal);
-    // The text can be selected and copied (a path to look up, say).
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::changed, this, &MessageBoxWidget::copiedWithoutJoiners);
-}
-
-void MessageBoxWidget::BringToFront(bool focus)
-{
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    // Hiding would end the box's wait: it only ever comes forward.
-    show();
-    raise();
-    if (focus)
-        activateWindow();
-}
-
-void MessageBoxWidget::copiedWithoutJoiners(QClipboard::Mode mode)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString copied = clipboard->text(mode);
-    const QString plain = AllowLineBreaks(copied);
-    if (plain != copied)
-        clipboard->setText(plain, mode);
-}
 
 void MsgBox(const QString& text, const QStringList& keptWhole)
 {
@@ -191,6 +141,8 @@ void MsgBox(const QString& text, const QStringList& keptWhole)
     const auto box = std::make_unique<MessageBoxWidget>(text, keptWhole);
     if (const Application* app = Application::Current(); app && app->InBackground())
         box->ComeUnseen();
+    else if (Window::All().empty())
+        box->ComeAboveFloatingWindows();
     const OpenBox open(box.get());
     box->exec();
 }
@@ -231,6 +183,6 @@ void WhileMessageBoxShown(std::function<void(const QString&)> run)
 }
 QString MessageBoxText(const QString& text, const QStringList& keptWhole)
 {
-    return textForBox(text, keptWhole, QFontMetrics(QApplication::font()));
+    return MessageBoxWidget::ShownText(text, keptWhole, QFontMetrics(QApplication::font()));
 }
 } // namespace fw::testing

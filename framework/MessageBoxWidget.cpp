@@ -1,5 +1,8 @@
 #include "framework/MessageBoxWidget.h"
 
+#include "framework/Screen.h"
+#include "framework/TextUtil.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
@@ -11,6 +14,12 @@
 #endif
 
 namespace {
+/// The width a message box gives its text before it widens (as Qt's box measures it).
+int usualTextWidth()
+{
+    return qMin(fw::AvailableScreenSize().width() / 2, 500);
+}
+
 #ifdef ZORVO_HAS_XCB
 /// ICCCM's WM_HINTS: its length in 32-bit fields, and the flag that marks a window as urgent.
 constexpr int kWmHintsLength = 9;
@@ -42,12 +51,61 @@ void setUrgencyHint(xcb_window_t window, bool urgent)
 
 namespace fw {
 
+MessageBoxWidget::MessageBoxWidget(const QString& text, const QStringList& keptWhole)
+{
+    setWindowTitle(QCoreApplication::applicationName());
+    setText(ShownText(text, keptWhole, fontMetrics()));
+    setIcon(QMessageBox::NoIcon);
+    setStandardButtons(QMessageBox::Ok);
+    setWindowModality(Qt::ApplicationModal);
+    // The text can be selected and copied (a path to look up, say).
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::changed, this, &MessageBoxWidget::copiedWithoutJoiners);
+}
+
+void MessageBoxWidget::BringToFront(bool focus)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Hiding would end the box's wait: it only ever comes forward.
+    show();
+    raise();
+    if (focus)
+        activateWindow();
+}
+
+void MessageBoxWidget::copiedWithoutJoiners(QClipboard::Mode mode)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text(mode);
+    const QString plain = AllowLineBreaks(copied);
+    if (plain != copied)
+        clipboard->setText(plain, mode);
+}
+
+QString MessageBoxWidget::ShownText(const QString& text, const QStringList& keptWhole, const QFontMetrics& metrics)
+{
+    QString shown = text;
+    for (const QString& piece : keptWhole)
+        if (!piece.isEmpty() && metrics.horizontalAdvance(piece) <= usualTextWidth())
+            shown.replace(piece, KeepOnOneLine(piece));
+    return shown;
+}
+
 void MessageBoxWidget::ComeUnseen()
 {
     waitsUnseen_ = true;
     create();
     if (QWindow* native = windowHandle())
         native->installEventFilter(this);
+}
+
+void MessageBoxWidget::ComeAboveFloatingWindows()
+{
+    aboveWhileActive_ = true;
+    // Not shown yet: the widget's own flag reaches the native window as it is made. Until the
+    // box first has the focus it stays above, for the window manager may not hand it the focus.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 bool MessageBoxWidget::eventFilter(QObject* watched, QEvent* event)
@@ -77,10 +135,16 @@ void MessageBoxWidget::askForAttention(bool ask)
 void MessageBoxWidget::changeEvent(QEvent* event)
 {
     QMessageBox::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && waitsUnseen_) {
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && waitsUnseen_) {
         waitsUnseen_ = false;
         askForAttention(false);
     }
+    // Set on the native window: the widget's own flags would hide the box to apply them, and
+    // hiding it would end its wait. Another program that takes the front is not covered.
+    if (QWindow* native = windowHandle(); native && aboveWhileActive_)
+        native->setFlag(Qt::WindowStaysOnTopHint, isActiveWindow());
 }
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,10 @@ public:
     /// shown can take it along.
     MessageBoxWidget(const QString& text, const QStringList& keptWhole);
 
+    /// `text` as the box shows it with `metrics`: each piece of `keptWhole` that fits the box's
+    /// usual width held on one line.
+    static QString ShownText(const QString& text, const QStringList& keptWhole, const QFontMetrics& metrics);
+
     /// Shows the box, restored when minimised, in front of the program's windows.
     void BringToFront(bool focus);
 
@@ -23,6 +28,12 @@ public:
     /// (and its keys), waiting minimised with the urgency hint until the person comes back.
     /// Before it is shown.
     void ComeUnseen();
+
+    /// The box comes while the program has no window of its own (a box at start): it comes in
+    /// the layer above normal windows, over any window that keeps itself in front there (the
+    /// floating dice window of a copy that hangs), and stays there while it has the focus, as
+    /// the program's floating windows do. Before it is shown.
+    void ComeAboveFloatingWindows();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -34,6 +45,8 @@ private:
 
     /// The box came unseen and has not had the focus since.
     bool waitsUnseen_ = false;
+    /// The box stays above normal windows while it has the focus.
+    bool aboveWhileActive_ = false;
 };
 
 } // namespace fw

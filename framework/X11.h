@@ -1,6 +1,7 @@
 #pragma once
 // The program's connection to the X server, for the little that Qt does not say (who holds the
-// focus, a window's urgency). Included only where ZORVO_HAS_XCB is set.
+// focus, a window's urgency), and the xcb types of the events a native event filter reads.
+// Included only where ZORVO_HAS_XCB is set.
 
 #include <QGuiApplication>
 

@@ -288,13 +288,16 @@ TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUn
         const char* when;
         bool beenInFront;
         bool inFront;
-        FocusHolder holder;
+        std::optional<FocusHolder> holder;
         bool minimised;
     } cases[] = {
         {"the program in front", true, true, FocusHolder::ThisProgram, false},
         {"another program in front", true, false, FocusHolder::AnotherProgram, true},
         // Without a window manager the focus may go to no window at all: no other program has it.
         {"the focus on no window", true, false, FocusHolder::Nobody, false},
+        // Nothing set: the platform is asked, and the offscreen one does not say (as Wayland,
+        // macOS or a build without xcb). Nothing would bring a minimised box back on a click.
+        {"the platform does not say", true, false, std::nullopt, false},
         // A box at start comes as the program's first window, whoever has the focus.
         {"never in front yet", false, false, FocusHolder::AnotherProgram, false},
     };
@@ -327,6 +330,47 @@ TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUn
         EXPECT_TRUE(restored);
         EXPECT_TRUE(boxInFront);
         fw::testing::SetDesktopFocusHolder(std::nullopt);
+        fw::testing::DestroyAllWindows();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStacking, ABoxWhileTheProgramHasNoWindowComesAboveFloatingWindows)
+{
+    const struct {
+        const char* when;
+        bool programHasAWindow;
+        bool above;
+    } cases[] = {
+        // A box at start: the floating window of a copy that hangs must not cover it.
+        {"no window of its own yet", false, true},
+        // The program's own floating windows step back while a box is shown.
+        {"the dice window open", true, false},
+    };
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.when);
+        if (when.programHasAWindow)
+            windowOf(Window::Type::Floating)->Show();
+        bool aboveWhenShown = !when.above;
+        bool aboveWithTheFocus = !when.above;
+        {
+            testing_support::RealMessageBoxes boxes([&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_TRUE(box && box->windowHandle());
+                aboveWhenShown = box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+                BringMessageBoxesToFront();
+                settle();
+                ASSERT_EQ(QApplication::activeWindow(), box);
+                aboveWithTheFocus = box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            });
+            MsgBox(QStringLiteral("Zorvo is already running."));
+            EXPECT_EQ(boxes.answered(), 1);
+        }
+        EXPECT_EQ(aboveWhenShown, when.above);
+        EXPECT_EQ(aboveWithTheFocus, when.above);
         fw::testing::DestroyAllWindows();
     }
 }

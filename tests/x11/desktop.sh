@@ -72,6 +72,19 @@ windows_of() {
     [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
   done
 }
+# Whether window $1 is stacked above window $2 (the window manager's list runs bottom to top).
+stacked_above() {
+  local i=0 upper=-1 lower=-1 w
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    [ $((w)) -eq $(($1)) ] && upper=$i
+    [ $((w)) -eq $(($2)) ] && lower=$i
+    i=$((i + 1))
+  done
+  [ "$upper" -ge 0 ] && [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
+}
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING; }
+# Whether window $1 is in the window manager's layer above normal windows.
+floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

@@ -2,7 +2,9 @@
 # End-to-end test on a real X server with a window manager: a message box at start comes alone,
 # with no other window of the game behind it. A settings file that cannot be read (here a
 # folder): the game starts once the box is dismissed. A running copy that does not answer (here
-# a lock held by another live process): this copy ends with status 1.
+# a lock held by another live process): this copy ends with status 1. A real copy stopped while
+# in front, its dice window floating: the box of a later start comes above that window and stays
+# there while it has the focus, but not over another program in front.
 # Usage: startup_box_test.sh PATH_TO_ZORVO
 set -u
 zorvo="$1"
@@ -49,4 +51,46 @@ wait "$zorvo_pid"
 status=$?
 [ "$status" -eq 1 ] || fail "the copy ended with status $status"
 [ -e "$lock" ] || fail "the other copy's lock was taken away"
+kill "$holder"
+wait "$holder" 2>/dev/null
+
+# A real copy stopped while in front: its dice window stays in the layer above normal windows,
+# never to step back. The box of a later start comes above it, stays there while it has the
+# focus, and steps back for another program that takes the front.
+"$zorvo" >"$work/stopped.log" 2>&1 &
+stopped_pid=$!
+dice_of() {
+  local w
+  for w in $(windows_of "$1"); do [ "$(xdotool getwindowname "$w")" = Zorvo ] && echo "$w"; done
+}
+until_true eval 'stopped_dice=$(dice_of "$stopped_pid") && [ -n "$stopped_dice" ]' \
+  || fail "the dice window of the running copy did not appear"
+until_true floats_above "$stopped_dice" || fail "the dice window of the running copy does not float"
+kill -STOP "$stopped_pid"
+"$zorvo" >"$work/later.log" 2>&1 &
+zorvo_pid=$!
+until_true has_windows "$zorvo_pid" || fail "no message box appeared"
+box=$(windows_of "$zorvo_pid" | head -1)
+until_true stacked_above "$box" "$stopped_dice" \
+  || fail "the box is under the floating dice window of the stopped copy: $(stacking)"
+until_true box_in_front "$zorvo_pid" || fail "the box did not come to the front"
+xmessage -name other -title other -geometry 400x300+0+0 "another program" 2>/dev/null &
+until_true eval 'other=$(visible "^other\$" | head -1) && [ -n "$other" ]' || fail "the other program did not appear"
+active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+until_true eval 'active_is "$other" || { xdotool windowactivate "$other"; active_is "$other"; }' \
+  || fail "the other program did not come to the front"
+until_true eval '! floats_above "$box" && stacked_above "$other" "$box"' \
+  || fail "the box covers another program in front: $(xprop -id "$box" _NET_WM_STATE) $(stacking)"
+xdotool windowactivate "$box"
+until_true eval 'active_is "$box" && floats_above "$box" && stacked_above "$box" "$stopped_dice"' \
+  || fail "the box back in front is not above the stopped copy's dice window: $(stacking)"
+xdotool key Return
+until_true gone "$zorvo_pid" || fail "the copy did not end after the box"
+wait "$zorvo_pid"
+status=$?
+[ "$status" -eq 1 ] || fail "the copy ended with status $status"
+kill -CONT "$stopped_pid"
+until_true eval 'active_is "$stopped_dice" || { xdotool windowactivate "$stopped_dice"; active_is "$stopped_dice"; }' \
+  || fail "the running copy did not come to the front again"
+quit_with_ctrl_q "$stopped_pid"
 echo "1 passed, 0 failed"

@@ -38,17 +38,6 @@ minimised_windows() {
 # others went.
 in_background_on_screen() { ! floats && [ -n "$(own_windows)$(minimised_windows)" ]; }
 still_on_screen() { until_true in_background_on_screen; }
-# Whether window $1 is stacked above window $2 (the window manager's list runs bottom to top).
-stacked_above() {
-  local i=0 upper=-1 lower=-1 w
-  for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
-    [ $((w)) -eq $(($1)) ] && upper=$i
-    [ $((w)) -eq $(($2)) ] && lower=$i
-    i=$((i + 1))
-  done
-  [ "$upper" -ge 0 ] && [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
-}
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING; }
 dice_window() { visible '^Zorvo$' | head -1; }
 # The score card and the high-score window share their title.
 score_windows() { [ "$(visible '^Score$' | wc -l)" -eq "$1" ]; }
