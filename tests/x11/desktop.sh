@@ -55,13 +55,17 @@ search_windows() {
   return 1
 }
 visible() { search_windows --onlyvisible --name "$1"; }
+# Waits for process $1 to end, which it must with status $2; $3 names it in a failure.
+ends_with_status() {
+  until_true gone "$1" || fail "$3 did not end"
+  wait "$1"
+  local status=$?
+  [ "$status" -eq "$2" ] || fail "$3 ended with status $status"
+}
 # Ctrl+Q in the window in front; the game must end with status 0.
 quit_with_ctrl_q() {
   xdotool key ctrl+q
-  until_true gone "$1" || fail "Ctrl+Q did not quit"
-  wait "$1"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status"
+  ends_with_status "$1" 0 "the game, after Ctrl+Q,"
 }
 hidden() { ! visible "$1"; }
 # The mapped windows of process $1, by the process id the window carries (xdotool's own search by

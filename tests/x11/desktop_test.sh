@@ -30,10 +30,7 @@ later_start_tells() {
     until_true active_is "$(windows_of "$pid" | head -1)" || fail "the box did not come to the front"
     xdotool key Return
   fi
-  until_true gone "$pid" || fail "the later start did not end ($road)"
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 1 ] || fail "the later start ended with status $status ($road)"
+  ends_with_status "$pid" 1 "the later start ($road)"
   cmp -s "$settings" "$saved" || fail "the later start changed the settings file ($road)"
 }
 "$zorvo" >"$work/zorvo.log" 2>&1 &
@@ -68,10 +65,7 @@ until_true hidden '^Score$' || fail "the score card stayed while the program was
 # copy ends with status 0 and writes nothing.
 "$zorvo" >"$work/second.log" 2>&1 &
 second_pid=$!
-until_true gone "$second_pid" || fail "the second copy did not end"
-wait "$second_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the second copy ended with status $status"
+ends_with_status "$second_pid" 0 "the second copy"
 until_true active_is "$dice" || fail "the running game did not come to the front"
 until_true visible '^Score$' || fail "the score card did not come back with the running game"
 cmp -s "$settings" "$work/saved" || fail "the second copy changed the settings file"
@@ -86,10 +80,7 @@ kill -CONT "$zorvo_pid"
 # SIGTERM: the close handler writes the settings and the program ends with status 0.
 rm "$settings"
 kill -TERM "$zorvo_pid"
-until_true gone "$zorvo_pid" || fail "SIGTERM did not end the program"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+ends_with_status "$zorvo_pid" 0 "the game, after SIGTERM,"
 head -1 "$settings" | grep -q '^Zorvo1.2pref' || fail "SIGTERM did not write the settings file"
 [ ! -e "$settings.lock" ] || fail "the lock was left behind"
 
@@ -117,10 +108,7 @@ until_true grep -q 'cannot save the settings' "$work/full.log" || fail "no faile
 until_true windows_of "$zorvo_pid" || fail "no box told that the settings could not be saved"
 kill -0 "$zorvo_pid" 2>/dev/null || fail "the game ended before its box was answered"
 kill -TERM "$zorvo_pid"
-until_true gone "$zorvo_pid" || fail "a second SIGTERM did not end the game waiting on its box"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after a second SIGTERM"
+ends_with_status "$zorvo_pid" 0 "the game waiting on its box, after a second SIGTERM,"
 cmp -s "$settings" "$work/full" || fail "the failed save changed the settings file"
 [ ! -e "$settings.lock" ] || fail "the lock was left behind on a full disk"
 echo "1 passed, 0 failed"

@@ -25,3 +25,6 @@ dice_window() {
 }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 box_in_front() { local b; b=$(box_window) && shown "$b" && active_is "$b"; }
+# The dice window, or the box, of process $1 (another copy than `zorvo_pid`, say).
+dice_of() { local zorvo_pid=$1; dice_window; }
+box_of() { local zorvo_pid=$1; box_window; }

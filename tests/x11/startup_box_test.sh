@@ -9,6 +9,7 @@
 set -u
 zorvo="$1"
 . "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/game_windows.sh"
 export LANG=C.UTF-8
 
 # The box is the game's one window on screen, and stays so until it is dismissed: once it is in
@@ -46,10 +47,7 @@ touch -d '-1 minute' "$lock"
 zorvo_pid=$!
 box_alone "$zorvo_pid"
 xdotool key Return
-until_true gone "$zorvo_pid" || fail "the copy did not end after the box"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 1 ] || fail "the copy ended with status $status"
+ends_with_status "$zorvo_pid" 1 "the copy, after its box,"
 [ -e "$lock" ] || fail "the other copy's lock was taken away"
 kill "$holder"
 wait "$holder" 2>/dev/null
@@ -59,10 +57,6 @@ wait "$holder" 2>/dev/null
 # focus, and steps back for another program that takes the front.
 "$zorvo" >"$work/stopped.log" 2>&1 &
 stopped_pid=$!
-dice_of() {
-  local w
-  for w in $(windows_of "$1"); do [ "$(xdotool getwindowname "$w")" = Zorvo ] && echo "$w"; done
-}
 until_true eval 'stopped_dice=$(dice_of "$stopped_pid") && [ -n "$stopped_dice" ]' \
   || fail "the dice window of the running copy did not appear"
 until_true floats_above "$stopped_dice" || fail "the dice window of the running copy does not float"
@@ -85,10 +79,7 @@ xdotool windowactivate "$box"
 until_true eval 'active_is "$box" && floats_above "$box" && stacked_above "$box" "$stopped_dice"' \
   || fail "the box back in front is not above the stopped copy's dice window: $(stacking)"
 xdotool key Return
-until_true gone "$zorvo_pid" || fail "the copy did not end after the box"
-wait "$zorvo_pid"
-status=$?
-[ "$status" -eq 1 ] || fail "the copy ended with status $status"
+ends_with_status "$zorvo_pid" 1 "the copy, after its box,"
 kill -CONT "$stopped_pid"
 until_true eval 'active_is "$stopped_dice" || { xdotool windowactivate "$stopped_dice"; active_is "$stopped_dice"; }' \
   || fail "the running copy did not come to the front again"

@@ -19,9 +19,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME"
 lock="$XDG_CONFIG_HOME/ZorvonPrefTiedosto.lock"
 
-# The dice window, or the box, of process $1.
-dice_of() { local zorvo_pid=$1; dice_window; }
-box_of() { local zorvo_pid=$1; box_window; }
 # The later start has connected to the running copy's socket: the connection shows there beside
 # the listening socket, even while nothing accepts it.
 connected() { [ "$(grep -c " $XDG_RUNTIME_DIR/" /proc/net/unix)" -ge 2 ]; }
@@ -52,18 +49,12 @@ for replaced_by in garbled gone; do
   until_true box_of "$later" || fail "lock $replaced_by: the later start did not tell the player"
   dice_of "$later" && fail "lock $replaced_by: the later start ran a game beside the stopped copy"
   xdotool windowactivate --sync "$(box_of "$later")" key Return
-  until_true gone "$later" || fail "lock $replaced_by: the later start did not end after its box"
-  wait "$later"
-  status=$?
-  [ "$status" -eq 1 ] || fail "lock $replaced_by: the later start ended with status $status"
+  ends_with_status "$later" 1 "lock $replaced_by: the later start, after its box,"
 
   kill -CONT "$running"
   "$zorvo" >"$work/further-$replaced_by.log" 2>&1 &
   further=$!
-  until_true gone "$further" || fail "lock $replaced_by: the running copy did not answer a further start"
-  wait "$further"
-  status=$?
-  [ "$status" -eq 0 ] || fail "lock $replaced_by: the further start ended with status $status"
+  ends_with_status "$further" 0 "lock $replaced_by: a further start, which the running copy answers,"
   until_true active_is "$(dice_of "$running")" || fail "lock $replaced_by: the running copy did not come to the front"
   quit_game "$running"
   rm -f "$lock"
