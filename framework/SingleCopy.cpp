@@ -249,7 +249,7 @@ SingleCopy::Reply SingleCopy::askRunningCopy(qint64 startingMs)
             else if (socket.state() != QLocalSocket::ConnectedState)
                 answered = false;
             socket.abort();
-            if (!answered)
+            if (!answered.has_value())
                 return Reply::Silent;
             return *answered ? Reply::Answered : Reply::Closed;
         }

@@ -54,7 +54,11 @@ bool drainUntil(const std::function<bool()>& done)
 class SingleCopies : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override { fw::testing::DestroyAllWindows(); }
+    void TearDown() override
+    {
+        fw::testing::SetRunningCopyAnswerTime(std::nullopt);
+        fw::testing::DestroyAllWindows();
+    }
 
     std::unique_ptr<SingleCopy> copy() { return std::make_unique<SingleCopy>(folder, kLock, nullptr); }
     QString lockPath() const { return QDir(dir.path()).filePath(kLock); }
@@ -340,7 +344,6 @@ TEST_F(SingleCopies, ACopyThatQuitsWhileALaterStartAsksLeavesItTheFolder)
         QTimer::singleShot(0, &context, [&] { running.reset(); });
         const auto later = copy();
         EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::Taken);
-        fw::testing::SetRunningCopyAnswerTime(std::nullopt);
     }
 }
 

@@ -334,10 +334,6 @@ TEST_F(WindowStacking, ABoxThatComesWhileAnotherProgramIsInFrontWaitsMinimisedUn
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(WindowStacking, ABoxWhileTheProgramHasNoWindowComesAboveFloatingWindows)
 {
     const struct {

@@ -15,10 +15,10 @@ export LANG=C.UTF-8
 # The box is the game's one window on screen, and stays so until it is dismissed: once it is in
 # front (and the game has been activated by it), no other window of the game comes for a while.
 has_windows() { [ -n "$(windows_of "$1")" ]; }
-box_in_front() { [ "$(windows_of "$1")" = "$(xdotool getactivewindow)" ]; }
+only_window_in_front() { [ "$(windows_of "$1")" = "$(xdotool getactivewindow)" ]; }
 alone() { [ "$(windows_of "$1" | wc -l)" -eq 1 ] && hidden '^Score$'; }
 # Either the box came to the front, or other windows came with it.
-settled() { ! alone "$1" || box_in_front "$1"; }
+settled() { ! alone "$1" || only_window_in_front "$1"; }
 box_alone() {
   until_true has_windows "$1" || fail "no message box appeared"
   until_true settled "$1" || fail "the box did not come to the front"
@@ -57,20 +57,19 @@ wait "$holder" 2>/dev/null
 # focus, and steps back for another program that takes the front.
 "$zorvo" >"$work/stopped.log" 2>&1 &
 stopped_pid=$!
-until_true eval 'stopped_dice=$(dice_of "$stopped_pid") && [ -n "$stopped_dice" ]' \
-  || fail "the dice window of the running copy did not appear"
+until_true dice_of "$stopped_pid" || fail "the dice window of the running copy did not appear"
+stopped_dice=$(dice_of "$stopped_pid")
 until_true floats_above "$stopped_dice" || fail "the dice window of the running copy does not float"
 kill -STOP "$stopped_pid"
 "$zorvo" >"$work/later.log" 2>&1 &
 zorvo_pid=$!
-until_true has_windows "$zorvo_pid" || fail "no message box appeared"
-box=$(windows_of "$zorvo_pid" | head -1)
+until_true box_of "$zorvo_pid" || fail "no message box appeared"
+box=$(box_of "$zorvo_pid")
 until_true stacked_above "$box" "$stopped_dice" \
   || fail "the box is under the floating dice window of the stopped copy: $(stacking)"
 until_true box_in_front "$zorvo_pid" || fail "the box did not come to the front"
 xmessage -name other -title other -geometry 400x300+0+0 "another program" 2>/dev/null &
 until_true eval 'other=$(visible "^other\$" | head -1) && [ -n "$other" ]' || fail "the other program did not appear"
-active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 until_true eval 'active_is "$other" || { xdotool windowactivate "$other"; active_is "$other"; }' \
   || fail "the other program did not come to the front"
 until_true eval '! floats_above "$box" && stacked_above "$other" "$box"' \
