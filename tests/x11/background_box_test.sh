@@ -48,16 +48,8 @@ help_from_the_menu() {
   xdotool key Left Return
   until_true launches "$1" || fail "Help did not start the launcher"
 }
-# An X client that keeps running, named $1, with its default button ending it on Return; its
-# process id in $program_pid, its window in $program_window. A search of the windows fails now
-# and then when a window goes while it runs (a menu of the game closing), so it is tried again.
-another_program() {
-  local name="$1"
-  xmessage -name "$name" -title "$name" -buttons okay:0 -default okay -geometry "300x200+$2+450" "$name" 2>/dev/null &
-  program_pid=$!
-  until_true eval 'program_window=$(visible "^$name\$" | head -1) && [ -n "$program_window" ]' \
-    || fail "the window $name did not appear"
-}
+# An X client that keeps running, named $1, at x = $2, with its default button ending it on Return.
+program_at() { another_program "$1" "300x200+$2+450" -buttons okay:0 -default okay; }
 
 "$zorvo" >"$work/zorvo.log" 2>&1 &
 zorvo_pid=$!
@@ -78,10 +70,10 @@ activate "$dice" "the dice window"
 # Another program in front when the box comes: two of them, so that the focus has somewhere to go
 # when the front one ends.
 help_from_the_menu 2
-another_program behind 100
+program_at behind 100
 behind=$program_window
 activate "$behind" "the program behind"
-another_program other 800
+program_at other 800
 other=$program_window
 other_pid=$program_pid
 activate "$other" "the other program"

@@ -46,9 +46,8 @@ later_start() {
   wait "$pid" || fail "the later start ended with status $?"
 }
 
-xmessage -name other -title other -geometry 400x300+800+450 "another program" 2>/dev/null &
-until_true visible '^other$' || fail "the other window did not appear"
-other=$(visible '^other$' | head -1)
+another_program other 400x300+800+450
+other=$program_window
 other_in_front
 
 # A settings file that cannot be read: a folder in its place.

@@ -7,10 +7,15 @@ trap 'kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/de
 fail() {
   echo "FAIL: $*"
   echo "windows:"; xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null | head -20
-  cat "$work"/*.log 2>/dev/null
+  echo "top-level windows, mapped or not:"; xwininfo -root -children 2>&1 | grep -v '^ *$' | head -30
+  echo "processes:"; jobs -l
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "${log##*/}:"; cat "$log"; }
+  done
   exit 1
 }
-gone() { ! kill -0 "$1"; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
 # Microseconds since the epoch into $now, from the shell's own clock (no process to start).
 clock() { now=${EPOCHREALTIME//[!0-9]/}; }
 # Waits for a command to succeed, since the program (and the window manager) answer
@@ -87,6 +92,28 @@ stacked_above() {
   [ "$upper" -ge 0 ] && [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING; }
+# Another program's window (xmessage) named $1, at X geometry $2; further arguments go to
+# xmessage. Its process id into `program_pid`, its window into `program_window`. Should it end,
+# or its window not show in 20 s, it is started anew, up to three times; what it printed stays in
+# $work/$1.log for a failure to show.
+another_program() {
+  local name=$1 geometry=$2 try
+  shift 2
+  for try in 1 2 3; do
+    xmessage -name "$name" -title "$name" -geometry "$geometry" "$@" "$name" 2>>"$work/$name.log" &
+    program_pid=$!
+    WAIT=20 until_true eval 'program_window=$(visible "^$name\$" | head -1) && [ -n "$program_window" ] \
+      || gone "$program_pid"'
+    [ -n "$program_window" ] && return 0
+    if gone "$program_pid"; then
+      echo "(try $try: it ended before its window showed)" >>"$work/$name.log"
+    else
+      echo "(try $try: its window did not show in 20 s)" >>"$work/$name.log"
+      kill "$program_pid"
+    fi
+  done
+  fail "the window $name did not appear"
+}
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 

@@ -40,9 +40,8 @@ until_true visible '^Score$' || fail "the score card did not appear"
 dice=$(visible '^Zorvo$' | head -1)
 
 # Another program comes to the front: the score card goes; the dice window back: it returns.
-xmessage -name other -title other "another program" 2>/dev/null &
-until_true visible '^other$' || fail "the other window did not appear"
-xdotool windowactivate "$(visible '^other$' | head -1)"
+another_program other 400x300+800+450
+xdotool windowactivate "$program_window"
 until_true hidden '^Score$' || fail "the score card stayed while the program was in the background"
 xdotool windowactivate "$dice"
 until_true visible '^Score$' || fail "the score card did not come back"

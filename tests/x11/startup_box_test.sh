@@ -68,8 +68,8 @@ box=$(box_of "$zorvo_pid")
 until_true stacked_above "$box" "$stopped_dice" \
   || fail "the box is under the floating dice window of the stopped copy: $(stacking)"
 until_true box_in_front "$zorvo_pid" || fail "the box did not come to the front"
-xmessage -name other -title other -geometry 400x300+0+0 "another program" 2>/dev/null &
-until_true eval 'other=$(visible "^other\$" | head -1) && [ -n "$other" ]' || fail "the other program did not appear"
+another_program other 400x300+0+0
+other=$program_window
 until_true eval 'active_is "$other" || { xdotool windowactivate "$other"; active_is "$other"; }' \
   || fail "the other program did not come to the front"
 until_true eval '! floats_above "$box" && stacked_above "$other" "$box"' \

@@ -73,9 +73,8 @@ until_true eval 'stacked_above "$(dice_window)" "$card"' || fail "the score card
 xdotool windowmove "$card" 290 50
 
 # Another program in front is not covered by the dice window.
-xmessage -name other -title other -geometry 500x500+0+0 "another program" 2>/dev/null &
-until_true visible '^other$' || fail "the other window did not appear"
-other=$(visible '^other$' | head -1)
+another_program other 500x500+0+0
+other=$program_window
 other_in_front
 until_true eval 'stacked_above "$other" "$(dice_window)"' || fail "the dice window covers another program: $(stacking)"
 xdotool windowactivate "$(dice_window)"
