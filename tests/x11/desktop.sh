@@ -117,13 +117,24 @@ another_program() {
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
+# The server picks a free display and writes its number; -noreset keeps it as it is when its
+# last client goes. The tests go on once it answers.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+until_true xprop -root _XKB_RULES_NAMES || fail "Xvfb does not answer on $DISPLAY"
+# openbox is ready once it names itself on the root window. Should it end before that (it could
+# not open the display, say), it is started anew, up to three times; each try shows in its log.
 if [ "${window_manager:-openbox}" = openbox ]; then
-  openbox >"$work/openbox.log" 2>&1 &
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-  until_true wm_ready || fail "openbox did not start"
+  for try in 1 2 3; do
+    openbox >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    until_true eval 'wm_ready || gone "$wm_pid"' || fail "openbox did not start"
+    wm_ready && break
+    echo "(try $try: openbox ended before it was ready)" >>"$work/openbox.log"
+  done
+  wm_ready || fail "openbox did not start"
 fi
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
