@@ -117,8 +117,9 @@ another_program() {
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
-# The server picks a free display and writes its number; -noreset keeps it as it is when its
-# last client goes. The tests go on once it answers.
+# The server picks a free display and writes its number. A server that resets when its last
+# client goes drops a connection being made at that moment: openbox's, say, while a check of ours
+# ends. -noreset keeps it as it is. The tests go on once it answers.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 until_true test -s "$work/display" || fail "Xvfb did not start"
