@@ -92,27 +92,35 @@ stacked_above() {
   [ "$upper" -ge 0 ] && [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING; }
-# Another program's window (xmessage) named $1, at X geometry $2; further arguments go to
-# xmessage. Its process id into `program_pid`, its window into `program_window`. Should it end,
-# or its window not show in 20 s, it is started anew, up to three times; what it printed stays in
-# $work/$1.log for a failure to show.
-another_program() {
-  local name=$1 geometry=$2 try
+# Starts "$@" in the background, its process id into `started`, and waits until the check $1
+# (evaluated) holds. Should the process end first, or the check not hold in 20 s, it is started
+# anew, up to three times in all; what it printed, and each try that failed, go to the log $2.
+start_until() {
+  local ready=$1 log=$2 try
   shift 2
   for try in 1 2 3; do
-    xmessage -name "$name" -title "$name" -geometry "$geometry" "$@" "$name" 2>>"$work/$name.log" &
-    program_pid=$!
-    WAIT=20 until_true eval 'program_window=$(visible "^$name\$" | head -1) && [ -n "$program_window" ] \
-      || gone "$program_pid"'
-    [ -n "$program_window" ] && return 0
-    if gone "$program_pid"; then
-      echo "(try $try: it ended before its window showed)" >>"$work/$name.log"
+    "$@" >>"$log" 2>&1 &
+    started=$!
+    WAIT=20 until_true eval "$ready"' || gone "$started"'
+    eval "$ready" >/dev/null 2>&1 && return 0
+    if gone "$started"; then
+      echo "(try $try: it ended before it was ready)" >>"$log"
     else
-      echo "(try $try: its window did not show in 20 s)" >>"$work/$name.log"
-      kill "$program_pid"
+      echo "(try $try: not ready in 20 s)" >>"$log"
+      kill "$started"
     fi
   done
-  fail "the window $name did not appear"
+  return 1
+}
+# Another program's window (xmessage) named $1, at X geometry $2; further arguments go to
+# xmessage. Its process id into `program_pid`, its window into `program_window`.
+another_program() {
+  local name=$1 geometry=$2
+  shift 2
+  start_until 'program_window=$(visible "^$name\$" | head -1) && [ -n "$program_window" ]' "$work/$name.log" \
+    xmessage -name "$name" -title "$name" -geometry "$geometry" "$@" "$name" \
+    || fail "the window $name did not appear"
+  program_pid=$started
 }
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
@@ -125,17 +133,10 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log"
 until_true test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 until_true xprop -root _XKB_RULES_NAMES || fail "Xvfb does not answer on $DISPLAY"
-# openbox is ready once it names itself on the root window. Should it end before that (it could
-# not open the display, say), it is started anew, up to three times; each try shows in its log.
+# openbox is ready once it names itself on the root window; started anew should it end before
+# that (it could not open the display, say).
 if [ "${window_manager:-openbox}" = openbox ]; then
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-  for try in 1 2 3; do
-    openbox >>"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    until_true eval 'wm_ready || gone "$wm_pid"' || fail "openbox did not start"
-    wm_ready && break
-    echo "(try $try: openbox ended before it was ready)" >>"$work/openbox.log"
-  done
-  wm_ready || fail "openbox did not start"
+  start_until wm_ready "$work/openbox.log" openbox || fail "openbox did not start"
 fi
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
