@@ -8,6 +8,8 @@ packages=(
   libgtest-dev googletest
   fonts-dejavu-core
   xvfb openbox xdotool x11-utils x11-xserver-utils
+  # bench/startup.sh's window watcher (Xlib and the DAMAGE extension)
+  libxdamage-dev
   clang libclang-rt-14-dev
 )
 
