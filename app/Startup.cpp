@@ -11,6 +11,7 @@
 #include "framework/SingleCopy.h"
 #include "ui/Menu.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -75,7 +76,8 @@ std::optional<int> _ClaimSettingsFolder()
         return std::nullopt;
     // Owned by the application object, so that a program torn down in the tests lets go too.
     auto* copy = new fw::SingleCopy(*folder, App::settingsFileName() + QStringLiteral(".lock"), &App::instance());
-    switch (copy->TryClaim()) {
+    const fw::SingleCopy::Claim outcome = copy->TryClaim();
+    switch (outcome) {
     case fw::SingleCopy::Claim::Taken:
     case fw::SingleCopy::Claim::NoLock:
         // Without a lock (a full disk, a folder that cannot be written) the game runs all the same,
@@ -86,12 +88,18 @@ std::optional<int> _ClaimSettingsFolder()
         delete copy;
         return 0;
     case fw::SingleCopy::Claim::OtherCopyUnreachable:
+    case fw::SingleCopy::Claim::LockedElsewhere:
         break;
     }
     // The settings stay the running copy's, whatever ends this one while the player reads the
     // box: OK, a logout's signal or the session's request to save.
     App::instance().EndWithoutOpening();
-    fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(copy->LockPath()), {copy->LockPath()});
+    // The lock is named only where it is what keeps this start out, and is there to be removed.
+    const QString lock = copy->LockPath();
+    if (outcome == fw::SingleCopy::Claim::LockedElsewhere && QFileInfo::exists(lock))
+        fw::MsgBox(Module1::kTekstiZorvoJoKaynnissa().arg(lock), {lock});
+    else
+        fw::MsgBox(Module1::kTekstiZorvoEiVastaa());
     delete copy;
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "framework/SingleCopy.h"
 
 #include "framework/Application.h"
+#include "framework/CopySocket.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
 #include "framework/Window.h"
@@ -11,11 +12,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,7 +31,7 @@ const QByteArray kActivate = QByteArrayLiteral("activate\n");
 // The running copy's answer, once its windows are in front. The kernel takes a connection and
 // the request even from a copy that hangs, so only this shows that the copy is alive.
 const QByteArray kActivated = QByteArrayLiteral("activated\n");
-// A copy that took its lock this recently may still be on its way to listening and answering.
+// A copy that took its socket or its lock this recently may still be on its way to answering.
 constexpr qint64 kStartingMs = 2000;
 // How long a listening copy's socket may take to take the connection and the request.
 constexpr int kConnectMs = 1000;
@@ -47,6 +47,12 @@ int& answerMs()
 {
     static int ms = kAnswerMs;
     return ms;
+}
+
+/// What is left of the time a copy may take to start, for a socket or a lock made `ageMs` ago.
+qint64 stillStarting(std::optional<qint64> ageMs)
+{
+    return ageMs && *ageMs >= 0 && *ageMs < kStartingMs ? kStartingMs - *ageMs : 0;
 }
 
 /// Waits for the running copy's answer until `deadline`: true once it came, false once the
@@ -77,19 +83,37 @@ bool nobodyListens(const QLocalSocket& socket)
     return socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
 }
 
-/// The running copy's socket: in the user's own runtime folder, named after the folder it
-/// keeps, so that copies keeping other folders (and other users) never meet.
+/// The folder of the running copies' sockets: the user's runtime folder, which only the user can
+/// reach. Without one, a folder of the user's own in the temporary folder, made so; nothing when
+/// the one of that name is another user's, or open to others.
+QString socketFolder(const QString& name)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+    const QString own = QDir(QDir::tempPath()).filePath(name + QLatin1Char('-') + QString::number(::getuid()));
+    const QByteArray path = QFile::encodeName(own);
+    ::mkdir(path.constData(), S_IRWXU);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
+        || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        qCWarning(fw::lcZorvo).noquote() << "no folder of the user's own for the socket:" << own;
+        return {};
+    }
+    return own;
+}
+
+/// The running copy's socket, named after the folder it keeps, so that copies keeping other
+/// folders (and other users) never meet; nothing when there is no folder for it.
 QString serverNameFor(const QString& lockPath)
 {
     const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(lockPath), QCryptographicHash::Sha256).toHex().left(16);
     QString name = QCoreApplication::applicationName().toLower();
     name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-    name += QLatin1Char('-') + QString::fromLatin1(hash);
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return QDir(runtime).filePath(name);
-    // Without a runtime folder Qt puts the socket in the shared temporary folder.
-    return name + QLatin1Char('-') + QString::number(::getuid());
+    const QString folder = socketFolder(name);
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(name + QLatin1Char('-') + QString::fromLatin1(hash));
 }
 } // namespace
 
@@ -103,13 +127,15 @@ SingleCopy::SingleCopy(const FolderItem& folder, const QString& lockName, QObjec
     const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     lockPath_ = QDir(canonical).filePath(lockName);
     serverName_ = serverNameFor(lockPath_);
+    socket_ = new CopySocket(serverName_, this);
+    connect(socket_, &CopySocket::Connected, this, &SingleCopy::answer);
 }
 
 SingleCopy::~SingleCopy()
 {
-    // The socket goes before the lock, so that whoever takes the lock next can listen.
-    if (server_)
-        server_->close();
+    // The socket goes before the lock: a later start that takes the socket waits a moment for
+    // the lock to go.
+    socket_->Close();
     lock_.reset();
 }
 
@@ -123,85 +149,70 @@ SingleCopy::Claim SingleCopy::TryClaim()
             return *claim;
         if (giveUp.hasExpired())
             return Claim::OtherCopyUnreachable;
-        QThread::msleep(kRetryMs);
+        WaitWithEvents(kRetryMs);
     }
 }
 
 std::optional<SingleCopy::Claim> SingleCopy::claimOnce()
 {
-    // What a copy's reply means, whatever lock it holds.
-    const auto claimFor = [](Reply reply) -> std::optional<Claim> {
-        switch (reply) {
-        case Reply::Answered:
-            return Claim::OtherCopyAsked;
-        case Reply::Closed:
-            return std::nullopt;
-        case Reply::Silent:
-        case Reply::Nobody:
-            break;
-        }
+    // Another start takes the socket's name for a moment only; one that holds it longer was
+    // stopped on its way.
+    switch (socket_->TakeName(QDeadlineTimer(kStartingMs + answerMs()))) {
+    case CopySocket::Take::Listening:
+    case CopySocket::Take::Unavailable:
+        return claimLock();
+    case CopySocket::Take::Busy:
         return Claim::OtherCopyUnreachable;
-    };
+    case CopySocket::Take::Held:
+        break;
+    }
+    switch (askRunningCopy(stillStarting(CopySocket::AgeMs(serverName_)))) {
+    case Reply::Answered:
+        return Claim::OtherCopyAsked;
+    case Reply::Silent:
+        return Claim::OtherCopyUnreachable;
+    case Reply::Closed:
+    case Reply::Nobody:
+        // On its way out: its socket goes in a moment.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+SingleCopy::Claim SingleCopy::claimLock()
+{
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A running copy never gives up its lock for age; a lock whose process has gone is taken over.
     lock_->setStaleLockTime(0);
-    bool taken = lock_->tryLock(0);
-    // QLockFile judges a lock by the process its content names: one it cannot read it keeps for ever.
-    // Such a lock may still be a running copy's, replaced under it by an editor, a sync or a
-    // restore tool (they write a file anew and rename it into place).
-    const bool unreadable = !taken && lock_->error() == QLockFile::LockFailedError && lockIsUnreadableAndOld();
-    if (taken || unreadable) {
-        // That copy, or one that had to run without a lock (a full disk) and listens all the
-        // same, is asked first. One that takes the connection is alive, even when it does not
-        // answer (stopped, or busy): its lock was replaced or taken from under it.
-        if (const Reply reply = askRunningCopy(0); reply != Reply::Nobody) {
-            lock_.reset();
-            return claimFor(reply);
-        }
-        if (unreadable)
-            taken = removeUnreadableLock() && lock_->tryLock(0);
-    }
-    if (taken) {
-        listen();
-        return Claim::Taken;
-    }
-    const QLockFile::LockError error = lock_->error();
-    lock_.reset();
-    if (error != QLockFile::LockFailedError) {
-        // No lock can be made (a full disk, a folder that cannot be written): a copy that runs
-        // without one is asked as a later start asks a lock's holder, and this one listens in
-        // its turn.
-        if (const Reply reply = askRunningCopy(0); reply != Reply::Nobody)
-            return claimFor(reply);
-        qCWarning(lcZorvo).noquote() << "cannot make the lock" << lockPath_ << "; running without it";
-        listen();
-        return Claim::NoLock;
-    }
-    // A copy that took its lock this recently may still be on its way to listening.
+    // A copy here lets go of its lock a moment after its socket, and one elsewhere that took its
+    // lock this recently may still be starting.
     const qint64 lockAge = QFileInfo(lockPath_).lastModified().msecsTo(QDateTime::currentDateTime());
-    const qint64 starting = lockAge >= 0 && lockAge < kStartingMs ? kStartingMs - lockAge : 0;
-    const QDeadlineTimer answering(starting + answerMs());
-    const Reply reply = askRunningCopy(starting);
-    if (reply == Reply::Answered || reply == Reply::Closed)
-        return claimFor(reply);
-    // A copy on its way out no longer listens (or never got to answer) but may still hold its
-    // lock for a moment.
-    if (lockGoesBy(answering))
-        return std::nullopt;
-    return Claim::OtherCopyUnreachable;
-}
-
-bool SingleCopy::lockGoesBy(const QDeadlineTimer& deadline) const
-{
-    for (;;) {
-        QLockFile probe(lockPath_);
-        probe.setStaleLockTime(0);
-        if (probe.tryLock(0))
-            return true; // let go at once: the next try takes it for good
-        if (probe.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(kRetryMs);
+    const QDeadlineTimer waiting(stillStarting(lockAge) + answerMs());
+    std::optional<Claim> claim;
+    while (!claim) {
+        if (lock_->tryLock(0)) {
+            claim = Claim::Taken;
+        } else if (lock_->error() != QLockFile::LockFailedError) {
+            lock_.reset();
+            qCWarning(lcZorvo).noquote() << "cannot make the lock" << lockPath_ << "; running without it";
+            claim = Claim::NoLock;
+        } else if (lockIsUnreadableAndOld() && removeUnreadableLock() && lock_->tryLock(0)) {
+            // QLockFile judges a lock by the process its content names, and keeps one it cannot
+            // read for ever. No copy here holds it: this start has the socket.
+            claim = Claim::Taken;
+        } else if (waiting.hasExpired()) {
+            lock_.reset();
+            socket_->Close();
+            return Claim::LockedElsewhere;
+        } else {
+            WaitWithEvents(kRetryMs);
+        }
     }
+    if (socket_->IsListening())
+        socket_->StartAccepting();
+    else
+        qCWarning(lcZorvo) << "a later start cannot reach this copy";
+    return *claim;
 }
 
 bool SingleCopy::lockIsUnreadableAndOld() const
@@ -258,59 +269,40 @@ SingleCopy::Reply SingleCopy::askRunningCopy(qint64 startingMs)
             return Reply::Silent;
         if (listening.hasExpired())
             return Reply::Nobody;
-        QThread::msleep(kRetryMs);
+        WaitWithEvents(kRetryMs);
     }
 }
 
-void SingleCopy::listen()
+void SingleCopy::answer(QLocalSocket* socket)
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    bool listening = server_->listen(serverName_);
-    if (!listening && server_->serverError() == QAbstractSocket::AddressInUseError) {
-        // A socket already there that nothing accepts on was left by a copy that crashed. One that
-        // takes connections is a running copy's, and stays.
-        QLocalSocket probe;
-        probe.connectToServer(serverName_);
-        if (!probe.waitForConnected(kConnectMs) && nobodyListens(probe)) {
-            QLocalServer::removeServer(serverName_);
-            listening = server_->listen(serverName_);
+    socket->setReadBufferSize(kActivate.size());
+    auto reply = [socket, done = std::make_shared<bool>(false)] {
+        const bool closed = socket->state() != QLocalSocket::ConnectedState;
+        if (*done || (socket->bytesAvailable() < kActivate.size() && !closed))
+            return;
+        *done = true;
+        const Application* app = Application::Current();
+        const bool quitting = app && app->IsQuitting();
+        // A copy that is quitting leaves the folder to the later start: it closes unanswered, and
+        // the later start tries again once this copy has gone. But while a box of its quit waits
+        // for the person (a save that failed), that box comes to the front and the later start
+        // ends: the person answers the box first.
+        if (socket->read(kActivate.size()) != kActivate || (quitting && !MessageBoxShown())) {
+            socket->abort();
+            socket->deleteLater();
+            return;
         }
-        probe.abort();
-    }
-    if (!listening) {
-        qCWarning(lcZorvo).noquote() << "a later start cannot reach this copy:" << server_->errorString();
-        return;
-    }
-    connect(server_, &QLocalServer::newConnection, this, &SingleCopy::acceptRequests);
-}
-
-void SingleCopy::acceptRequests()
-{
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        socket->setReadBufferSize(kActivate.size());
-        auto answer = [socket, done = std::make_shared<bool>(false)] {
-            const bool closed = socket->state() != QLocalSocket::ConnectedState;
-            if (*done || (socket->bytesAvailable() < kActivate.size() && !closed))
-                return;
-            *done = true;
-            // A copy that is quitting leaves the folder to the later start: it closes unanswered,
-            // and the later start tries again once this copy has gone.
-            const Application* app = Application::Current();
-            if (socket->read(kActivate.size()) != kActivate || (app && app->IsQuitting())) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
+        if (quitting)
+            BringMessageBoxesToFront();
+        else
             BringWindowsToFront();
-            // The later start waits for this; the socket goes once the answer is out.
-            socket->write(kActivated);
-            socket->disconnectFromServer();
-        };
-        connect(socket, &QLocalSocket::readyRead, socket, answer);
-        connect(socket, &QLocalSocket::disconnected, socket, answer);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    }
+        // The later start waits for this; the socket goes once the answer is out.
+        socket->write(kActivated);
+        socket->disconnectFromServer();
+    };
+    connect(socket, &QLocalSocket::readyRead, socket, reply);
+    connect(socket, &QLocalSocket::disconnected, socket, reply);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }
 
 void BringWindowsToFront()

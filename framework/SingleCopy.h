@@ -8,36 +8,45 @@
 #include <memory>
 #include <optional>
 
-class QDeadlineTimer;
-class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 namespace fw {
 
-/// Keeps a folder to one running copy of the program. The copy that claims it holds a lock
-/// file there (a lock left by a copy that ended without releasing it is taken over, and so is
-/// one left empty or garbled, once it is a few seconds old) and
-/// listens, on a socket only its own user can reach, for later starts asking it to bring its
-/// windows to the front; it answers each such request, and a later start that gets no answer
-/// within a short time (the copy hangs, or listens where this one cannot reach it) reports it.
-/// A copy that cannot make a lock (a full disk) listens all the same, so every start asks on the
-/// socket before it runs: without a lock, with a lock it has just taken, or before it removes a
-/// lock it cannot read (one replaced under its running copy). A copy whose socket takes the
-/// connection is alive, whatever lock there is: a later start never runs beside it. One that is
-/// quitting closes the connection unanswered, and the later start tries again once it has gone.
+class CopySocket;
+
+/// Keeps a folder to one running copy of the program.
+///
+/// On this computer the copy is the one that listens on the folder's socket, in a folder only its
+/// user can reach, for later starts asking it to bring its windows to the front: taking the
+/// socket's name is the step only one start can make (CopySocket), so two starts never both run,
+/// however they are timed, and whatever lock file there is. A later start asks the copy that
+/// listens; one that takes the connection is alive, even when it does not answer (stopped, or
+/// busy), and a later start never runs beside it. A copy that is quitting closes the connection
+/// unanswered (unless a message box of its quit waits for the person: that comes to the front),
+/// and the later start tries again once it has gone.
+///
+/// For copies on other computers that share the folder, the copy that listens also holds a lock
+/// file in the folder. A lock left by a copy that ended without releasing it is taken over, and so
+/// is one left empty or garbled, once it is a few seconds old. A copy that cannot make a lock (a
+/// full disk, a folder that cannot be written) runs without one.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
     enum class Claim {
         /// This copy holds the folder.
         Taken,
-        /// No lock can be made in the folder (a full disk, a folder that cannot be written) and no
-        /// copy answers: this copy runs without a lock, listening for later starts all the same.
+        /// No lock can be made in the folder (a full disk, a folder that cannot be written): this
+        /// copy runs without a lock, the only one on this computer all the same.
         NoLock,
         /// Another copy holds the folder, came to the front and said so.
         OtherCopyAsked,
-        /// Another copy holds the folder but did not answer in time.
+        /// Another copy on this computer holds the folder but did not answer in time (stopped,
+        /// hung or busy).
         OtherCopyUnreachable,
+        /// The lock is held by a copy this start cannot ask (one on another computer that shares
+        /// the folder), or cannot be read, and did not go in time.
+        LockedElsewhere,
     };
 
     /// `lockName` is the lock file's name inside `folder`.
@@ -65,23 +74,22 @@ private:
 
     /// One try; nothing when the copy that holds the folder is on its way out.
     std::optional<Claim> claimOnce();
-    /// The lock can be taken (its holder has let go) by `deadline`.
-    bool lockGoesBy(const QDeadlineTimer& deadline) const;
+    /// The lock, once this start has the socket (or none can be made): other computers' copies.
+    Claim claimLock();
     /// The lock file is there but its content cannot be read, and was made long enough ago that
     /// it never will be.
     bool lockIsUnreadableAndOld() const;
     /// Removes such a lock unless another start is removing it or a copy still holds it open.
     bool removeUnreadableLock();
     /// Asks the copy that listens for this folder to come to the front. A copy may take
-    /// `startingMs` more to start listening.
+    /// `startingMs` more to answer, for it is still starting.
     Reply askRunningCopy(qint64 startingMs);
-    void listen();
-    void acceptRequests();
+    void answer(QLocalSocket* socket);
 
     QString lockPath_;
     QString serverName_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    CopySocket* socket_ = nullptr;
 };
 
 /// Shows the program's visible windows and its main window (restored when minimised) in front

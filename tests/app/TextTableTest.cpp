@@ -96,6 +96,7 @@ const std::vector<TextCase>& AllTexts()
         ZORVO_TEXT(kTekstiAsetuksetMerkistoEiKopiota, "Some text in Zorvo's settings file %1 is not in UTF-8 and could not be read; it shows as \uFFFD. No copy of the file could be kept (%2), so the game will not save over it. The game goes on with what could be read."),
         ZORVO_TEXT(kTekstiAsetuksetKopioPuuttuu, "Zorvo did not save its settings: no copy could be kept of %1, which holds text that is not in UTF-8 (%2)."),
         ZORVO_TEXT(kTekstiZorvoJoKaynnissa, "Zorvo is already running but did not come to the front. This copy closes so that the running game keeps its settings and high scores. If no Zorvo is running, remove %1 and start the game again."),
+        ZORVO_TEXT(kTekstiZorvoEiVastaa, "Zorvo is already running but did not come to the front: it may be busy, or stopped. This copy closes so that the running game keeps its settings and high scores. Wait a moment and start the game again; should it still not come, end the running Zorvo (with your desktop's task manager, say) and start the game again."),
     };
     return texts;
 }
@@ -138,9 +139,9 @@ protected:
 
 TEST_F(TextTable, WithoutTablesEveryTextIsItsStoredDefault)
 {
-    ASSERT_EQ(AllTexts().size(), 70u);
+    ASSERT_EQ(AllTexts().size(), 71u);
     const QStringList keys = AllKeys();
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 70);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 71);
     fw::testing::SetTextTablesAvailable(false);
     fw::testing::SetUserLanguage(QStringLiteral("fi"));
     for (const TextCase& text : AllTexts()) {

@@ -1,10 +1,12 @@
 #include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/HostWindow.h"
+#include "support/RealMessageBoxes.h"
 #include "support/RunningCopy.h"
 #include "support/Text.h"
 
 #include "framework/Application.h"
+#include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
 
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -32,14 +35,6 @@ using namespace fw;
 using fwtest::HostWindow;
 
 namespace {
-
-/// Sets a file's or a folder's modification time, as the clock had it when the item was made.
-void setModified(const QString& path, const QDateTime& when)
-{
-    const qint64 ms = when.toMSecsSinceEpoch();
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
-}
 
 const QString kLock = QStringLiteral("settings.lock");
 
@@ -167,9 +162,10 @@ TEST_F(SingleCopies, AHolderThatDoesNotAnswerIsReportedAndKeepsItsLock)
     ASSERT_TRUE(held.tryLock(0));
     ageLock(lockPath());
     const auto later = copy();
-    EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
+    EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::LockedElsewhere);
     EXPECT_EQ(later->LockPath(), lockPath());
     EXPECT_TRUE(held.isLocked());
+    EXPECT_FALSE(QFileInfo::exists(later->ServerName())) << "the later start let go of the socket";
     EXPECT_TRUE(QFileInfo::exists(lockPath()));
 }
 
@@ -220,7 +216,7 @@ TEST_F(SingleCopies, ALockWhoseContentCannotBeReadIsTakenOverOnceItIsOld)
             EXPECT_TRUE(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
             EXPECT_EQ(pid, QCoreApplication::applicationPid());
         } else {
-            EXPECT_EQ(next->TryClaim(), SingleCopy::Claim::OtherCopyUnreachable);
+            EXPECT_EQ(next->TryClaim(), SingleCopy::Claim::LockedElsewhere);
             EXPECT_TRUE(QFileInfo::exists(lockPath()));
             EXPECT_EQ(QFileInfo(lockPath()).isDir(), folderInPlace);
         }
@@ -354,6 +350,78 @@ TEST_F(SingleCopies, AFolderThatCannotHoldALockIsNobodys)
     plain.close();
     SingleCopy nowhere(FolderItem(dir.filePath("plain/below")), kLock, nullptr);
     EXPECT_EQ(nowhere.TryClaim(), SingleCopy::Claim::NoLock);
+}
+
+
+/// Two starts at once: the one that comes while the other is taking the socket's name (bound, not
+/// yet listening) waits for it, and is then answered by the copy that runs, whatever lock there is:
+/// none (a full disk), or one that cannot be read, which the running copy takes over.
+TEST_F(SingleCopies, AStartThatComesWhileAnotherTakesTheSocketWaitsForTheCopyThatRuns)
+{
+    const struct {
+        const char* name;
+        std::optional<QByteArray> lock;
+        SingleCopy::Claim running;
+    } cases[] = {
+        {"a full disk: no lock", std::nullopt, SingleCopy::Claim::NoLock},
+        {"an hour-old garbled lock", QByteArray("\xff\x13garbled\n"), SingleCopy::Claim::Taken},
+        {"an hour-old empty lock", QByteArray(), SingleCopy::Claim::Taken},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FullDisk> full;
+        if (c.lock) {
+            writeFile(lockPath(), *c.lock);
+            setModified(lockPath(), QDateTime::currentDateTime().addSecs(-3600));
+        } else {
+            full.emplace();
+        }
+        auto later = copy();
+        std::optional<TakingTheName> taking(std::in_place, later->ServerName());
+        ASSERT_TRUE(taking->Ready());
+        // The other start goes on once the later one waits: here a start in its place, from the
+        // half-made socket on.
+        std::unique_ptr<SingleCopy> running;
+        std::optional<SingleCopy::Claim> runningClaim;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            taking.reset();
+            running = copy();
+            runningClaim = running->TryClaim();
+        });
+        EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
+        EXPECT_EQ(runningClaim, c.running);
+        later.reset();
+        running.reset();
+        full.reset();
+        QFile::remove(lockPath());
+    }
+}
+
+/// A copy that is quitting while a box of its quit waits for the person (a save that failed)
+/// brings that box to the front when a later start asks, and the later start ends without a box
+/// of its own over it.
+TEST_F(SingleCopies, AQuittingCopyBringsTheBoxItWaitsOnToTheFront)
+{
+    twoWindows();
+    Application quitting;
+    const auto running = copy();
+    ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+    quitting.EndWithoutOpening();
+    std::optional<SingleCopy::Claim> later;
+    bool boxInFront = false;
+    {
+        const testing_support::RealMessageBoxes boxes([&] {
+            // The person went to another window meanwhile.
+            ASSERT_TRUE(fwtest::BringToFront(*front));
+            later = copy()->TryClaim();
+            boxInFront = drainUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; });
+        });
+        MsgBox(QStringLiteral("Zorvo could not save its settings."));
+        EXPECT_EQ(boxes.answered(), 1);
+    }
+    EXPECT_EQ(later, SingleCopy::Claim::OtherCopyAsked);
+    EXPECT_TRUE(boxInFront);
 }
 
 } // namespace

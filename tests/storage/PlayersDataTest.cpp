@@ -113,6 +113,14 @@ protected:
     void quit() { app().Choose(Menu::Item(QStringLiteral("FileQuit"))); }
     /// Takes the settings folder's lock as a copy that runs but answers no later start (which
     /// waits only a moment for it).
+    /// A running copy that takes a later start's request but never answers (stopped, say).
+    std::shared_ptr<HungCopy> hungCopy(HungCopy::Lock lock)
+    {
+        const fw::SingleCopy names(fw::FolderItem(prefsPath()), QStringLiteral("ZorvonPrefTiedosto.lock"), nullptr);
+        auto hung = std::make_shared<HungCopy>(lockPath(), names.ServerName(), lock);
+        EXPECT_TRUE(hung->Ready());
+        return hung;
+    }
     static void holdAsASilentCopy(QLockFile& lock)
     {
         fw::testing::SetRunningCopyAnswerTime(1);
@@ -384,29 +392,33 @@ TEST_F(PlayersData, ASaveThatFailsAtQuitIsToldInThePlayersLanguage)
 TEST_F(PlayersData, ASecondCopyThatGetsNoAnswerLeavesTheSettingsAloneWhateverEndsIt)
 {
     const QByteArray saved = "Zorvo1.2pref\t3\t0000\tlukko0\ntikkuTL|60|20\npel\nA\tB\tC\t\ntul\n300\tA\t1.1.2026 12.00\n";
+    // What the box says: where the lock keeps the later start out, the lock, to remove should no
+    // copy run; where a copy here does not answer, to wait or end it (there may be no lock at all).
+    const QString lockedOut = Module1::kTekstiZorvoJoKaynnissa().arg(lockPath());
+    const QString silent = Module1::kTekstiZorvoEiVastaa();
     const struct {
         const char* name;
         std::function<std::shared_ptr<void>()> start;
+        const QString& message;
     } holders[] = {
         {"a lock taken on another machine sharing the folder",
          [this]() -> std::shared_ptr<void> {
              writeFile(lockPath(), "4242\nzorvo\nanother-host.example\n");
              ageLock(lockPath());
              return std::make_shared<ShortAnswerTime>();
-         }},
+         },
+         lockedOut},
         {"a running copy listening where this one cannot reach it",
          [this]() -> std::shared_ptr<void> {
              auto lock = std::make_shared<QLockFile>(lockPath());
              holdAsASilentCopy(*lock);
              return lock;
-         }},
+         },
+         lockedOut},
         {"a running copy that hangs",
-         [this]() -> std::shared_ptr<void> {
-             const fw::SingleCopy names(fw::FolderItem(prefsPath()), QStringLiteral("ZorvonPrefTiedosto.lock"), nullptr);
-             auto hung = std::make_shared<HungCopy>(lockPath(), names.ServerName());
-             EXPECT_TRUE(hung->Ready());
-             return hung;
-         }},
+         [this]() -> std::shared_ptr<void> { return hungCopy(HungCopy::Lock::Held); }, silent},
+        {"a running copy that hangs, without a lock (a full disk)",
+         [this]() -> std::shared_ptr<void> { return hungCopy(HungCopy::Lock::None); }, silent},
     };
     const struct {
         const char* name;
@@ -441,7 +453,7 @@ TEST_F(PlayersData, ASecondCopyThatGetsNoAnswerLeavesTheSettingsAloneWhateverEnd
                 status = startAsTheProgramDoes();
             }
             EXPECT_EQ(status, 1);
-            EXPECT_EQ(messages(), QStringList{Module1::kTekstiZorvoJoKaynnissa().arg(lockPath())});
+            EXPECT_EQ(messages(), QStringList{holder.message});
             EXPECT_FALSE(Window1::exists());
             EXPECT_FALSE(tulos::exists());
             EXPECT_EQ(readFile(settingsPath()), saved);

@@ -13,17 +13,26 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-/// Makes a lock look as if its copy started a minute ago (long done starting up), so that a
-/// later start does not wait for that copy to come up.
+/// Sets a file's or a socket's modification time, as the clock had it when the item was made.
+inline void setModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
+
+/// Makes a lock or a socket look as if its copy started a minute ago (long done starting up), so
+/// that a later start does not wait for that copy to come up.
 inline void ageLock(const QString& path)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    setModified(path, QDateTime::currentDateTime().addSecs(-60));
 }
 
 /// While it lives a later start waits only a moment for a running copy's answer.
@@ -33,6 +42,53 @@ public:
     ~ShortAnswerTime() { fw::testing::SetRunningCopyAnswerTime(std::nullopt); }
     ShortAnswerTime(const ShortAnswerTime&) = delete;
     ShortAnswerTime& operator=(const ShortAnswerTime&) = delete;
+};
+
+/// A socket bound at `path` (which must be free), not listening yet; -1 when it cannot be made.
+inline int boundSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+/// Another start in the middle of taking a running copy's socket `serverName`: it holds the guard
+/// beside the socket, and has bound the socket but does not listen on it yet.
+class TakingTheName {
+public:
+    explicit TakingTheName(const QString& serverName)
+    {
+        guard_ = ::open(QFile::encodeName(serverName + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+        held_ = guard_ >= 0 && ::flock(guard_, LOCK_EX | LOCK_NB) == 0;
+        QFile::remove(serverName);
+        socket_ = boundSocket(serverName);
+    }
+    ~TakingTheName()
+    {
+        if (socket_ >= 0)
+            ::close(socket_);
+        if (guard_ >= 0)
+            ::close(guard_);
+    }
+    TakingTheName(const TakingTheName&) = delete;
+    TakingTheName& operator=(const TakingTheName&) = delete;
+
+    bool Ready() const { return held_ && socket_ >= 0; }
+
+private:
+    int guard_ = -1;
+    int socket_ = -1;
+    bool held_ = false;
 };
 
 /// A running copy that hangs (stopped, say): it holds the lock (unless it runs without one, on a
@@ -51,15 +107,11 @@ public:
         if (held_)
             ageLock(lockPath);
         QFile::remove(serverName_);
-        const QByteArray path = QFile::encodeName(serverName_);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd_ >= 0 && static_cast<size_t>(path.size()) < sizeof address.sun_path) {
-            std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
-            listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                         && ::listen(fd_, 8) == 0;
-        }
+        fd_ = boundSocket(serverName_);
+        listening_ = fd_ >= 0 && ::listen(fd_, 8) == 0;
+        // Long started, so that a later start does not wait for it to come up.
+        if (listening_)
+            ageLock(serverName_);
     }
     ~HungCopy() { Close(); }
     HungCopy(const HungCopy&) = delete;

@@ -1,8 +1,9 @@
 # Shared by the X11 tests: sourced after `zorvo` is set. Starts a private Xvfb with openbox (with
 # no window manager at all when `window_manager=none` is set before) and gives the helpers the
-# tests use. Everything started here ends with the test.
+# tests use. Everything started here ends with the test, after the test's own `on_exit`, when it
+# has one.
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'declare -F on_exit >/dev/null && on_exit; kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*"

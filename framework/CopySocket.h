@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+#include <sys/types.h>
+
+class QDeadlineTimer;
+class QLocalSocket;
+class QSocketNotifier;
+
+namespace fw {
+
+/// A listening socket at a path (in a folder only its user can reach) that one process at a time
+/// holds: its name is taken by binding it, which fails while the socket is there, so no process
+/// ever takes the socket of one that is alive. A socket that a process which crashed left behind
+/// (nothing accepts on it) is taken over.
+///
+/// Binding and then listening are two steps, and a socket between them refuses connections just
+/// as a crashed process's does. So both happen under a guard, a lock on a file beside the socket
+/// that the system lets go of with its process, and a socket is taken over only under the guard:
+/// one that refuses connections then is nobody's.
+class CopySocket : public QObject {
+    Q_OBJECT
+public:
+    enum class Take {
+        /// This process has the name and listens on it.
+        Listening,
+        /// Another process listens on the name (alive, though perhaps stopped or busy).
+        Held,
+        /// Another process held the guard all the while: a start stopped while taking the name.
+        Busy,
+        /// No socket can be made there (a path too long, a folder that cannot be written).
+        Unavailable,
+    };
+
+    CopySocket(const QString& path, QObject* parent);
+    ~CopySocket() override;
+    CopySocket(const CopySocket&) = delete;
+    CopySocket& operator=(const CopySocket&) = delete;
+
+    /// Takes the name unless another process listens on it; waits for the guard until `deadline`.
+    /// Connections wait in the socket's queue until StartAccepting.
+    Take TakeName(const QDeadlineTimer& deadline);
+    /// From now on every connection is taken and handed on by `Connected`.
+    void StartAccepting();
+    /// Lets go of the name: the socket leaves its path while it still listens (so nobody takes
+    /// the path meanwhile), then stops listening; connections it never took are closed unanswered.
+    void Close();
+    bool IsListening() const { return fd_ >= 0; }
+
+    /// How long ago the socket at `path` got its name; nothing when no socket is there.
+    static std::optional<qint64> AgeMs(const QString& path);
+
+Q_SIGNALS:
+    /// A connection taken; its socket is this object's child.
+    void Connected(QLocalSocket* socket);
+
+private:
+    void acceptPending();
+
+    QString path_;
+    int fd_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+/// Waits `ms` milliseconds while the events go on, as they would in a message box: a copy in the
+/// same process answers through them, and a quit signal is taken.
+void WaitWithEvents(int ms);
+
+} // namespace fw
