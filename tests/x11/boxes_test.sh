@@ -155,6 +155,8 @@ until_true minimised "$card" || fail "the score card did not minimise"
 other_in_front
 later_start
 until_true shown "$card" || fail "a later start did not bring back the minimised score card"
+# The click below goes to the card once the game has the front, as the later start leaves it.
+until_true game_in_front || fail "a later start did not bring the game to the front"
 
 # The rename dialog minimised while the game is in the background: it stays so, and nothing of
 # the game comes up in its place; a later start brings it back.

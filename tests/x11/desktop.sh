@@ -123,6 +123,11 @@ another_program() {
     || fail "the window $name did not appear"
   program_pid=$started
 }
+# The copies' sockets in a runtime folder of the test's own, which only its user can reach.
+own_runtime_folder() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 

@@ -14,9 +14,7 @@ gate_library="$2"
 . "$(dirname "$0")/desktop.sh"
 . "$(dirname "$0")/game_windows.sh"
 export LANG=C.UTF-8
-# The copies' sockets in a folder of this test's own.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+own_runtime_folder
 # A sanitizer's runtime need not come before the gate.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 

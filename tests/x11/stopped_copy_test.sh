@@ -13,9 +13,7 @@ zorvo="$1"
 . "$(dirname "$0")/desktop.sh"
 . "$(dirname "$0")/game_windows.sh"
 export LANG=C.UTF-8
-# The copies' sockets in a folder of this test's own.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+own_runtime_folder
 mkdir -p "$XDG_CONFIG_HOME"
 lock="$XDG_CONFIG_HOME/ZorvonPrefTiedosto.lock"
 
