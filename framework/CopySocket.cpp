@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -277,7 +278,7 @@ void CopySocket::acceptPending()
     }
 }
 
-void WaitWithEvents(int ms)
+void WaitWithEvents(qint64 ms, const std::function<bool()>& until)
 {
     // The loop waits for events, so the end of the wait must be one: the timer's own.
     bool done = false;
@@ -285,8 +286,8 @@ void WaitWithEvents(int ms)
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
     QObject::connect(&end, &QTimer::timeout, &end, [&done] { done = true; });
-    end.start(std::max(ms, 0));
-    while (!done)
+    end.start(static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
+    while (!done && !(until && until()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
@@ -68,8 +69,8 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
-/// Waits `ms` milliseconds while the events go on, as they would in a message box: a copy in the
-/// same process answers through them, and a quit signal is taken.
-void WaitWithEvents(int ms);
+/// Waits `ms` milliseconds, or until `until` holds, while the events go on, as they would in a
+/// message box: a copy in the same process answers through them, and a quit signal is taken.
+void WaitWithEvents(qint64 ms, const std::function<bool()>& until = {});
 
 } // namespace fw

@@ -15,10 +15,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -56,20 +54,13 @@ qint64 stillStarting(std::optional<qint64> ageMs)
 }
 
 /// Waits for the running copy's answer until `deadline`: true once it came, false once the
-/// copy closed the connection unanswered, nothing when the time ran out. Events go on meanwhile,
-/// as they would in a message box: the answer comes in through them (and a copy in the same
-/// process answers through them).
+/// copy closed the connection unanswered, nothing when the time ran out. The answer comes in
+/// through the events (and a copy in the same process answers through them).
 std::optional<bool> awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline)
 {
-    // The loop waits for events, so the end of the wait must be one: the timer's own.
-    bool late = deadline.hasExpired();
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    giveUp.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [&late] { late = true; });
-    giveUp.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
-    while (!late && socket.bytesAvailable() < kActivated.size() && socket.state() == QLocalSocket::ConnectedState)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    fw::WaitWithEvents(deadline.remainingTime(), [&socket] {
+        return socket.bytesAvailable() >= kActivated.size() || socket.state() != QLocalSocket::ConnectedState;
+    });
     if (socket.bytesAvailable() >= kActivated.size())
         return socket.read(kActivated.size()) == kActivated;
     if (socket.state() != QLocalSocket::ConnectedState)
