@@ -43,8 +43,14 @@ void LabelWidget::resizeEvent(QResizeEvent* event)
 
 void LabelWidget::mousePressEvent(QMouseEvent* event)
 {
+    // A label that handles no press leaves it to the window under it, as its background would.
+    tracking_ = false;
+    if (!owner_.MouseDown) {
+        event->ignore();
+        return;
+    }
     const QPoint at = event->position().toPoint();
-    tracking_ = owner_.MouseDown && owner_.MouseDown(owner_, at.x(), at.y());
+    tracking_ = owner_.MouseDown(owner_, at.x(), at.y());
     event->accept();
 }
 

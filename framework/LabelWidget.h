@@ -8,7 +8,8 @@ namespace fw {
 class Label;
 
 /// Shows a Label's text: one-line texts shrink to fit, and the mouse reaches the label's
-/// handlers (a mouse-up only after a mouse-down that returned true).
+/// handlers (a mouse-up only after a mouse-down that returned true). A label without a
+/// mouse-down handler passes the press on to its window.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <functional>
+
 class AboutWindowTest : public ProgramFixture {
 protected:
     void SetUp() override
@@ -100,14 +102,30 @@ TEST_F(AboutWindowTest, AboutComesToTheFront)
     EXPECT_TRUE(uitest::WaitUntilFront(about));
 }
 
-TEST_F(AboutWindowTest, APressOnTheBackgroundClosesIt)
+TEST_F(AboutWindowTest, APressAnywhereInItClosesIt)
 {
-    AboutIkkuna& about = chooseAbout();
-    ASSERT_TRUE(about.Visible());
-    // Between the top edge and the icon: the window's own dark red.
-    const QPoint background = fw::testing::ContentOf(about)->mapTo(fw::testing::FrameOf(about), QPoint(10, 10));
-    QTest::mousePress(fw::testing::FrameOf(about), Qt::LeftButton, Qt::NoModifier, background);
-    EXPECT_FALSE(AboutIkkuna::exists());
+    const struct {
+        const char* name;
+        std::function<QWidget*(AboutIkkuna&)> under;
+    } cases[] = {
+        // Between the top edge and the icon: the window's own dark red.
+        {"the background", [](AboutIkkuna& about) { return fw::testing::ContentOf(about); }},
+        {"the icon", [](AboutIkkuna& about) { return fw::testing::WidgetOf(*about.Canvas1); }},
+        {"the name", [](AboutIkkuna& about) { return fw::testing::WidgetOf(*about.StaticText2); }},
+        {"the notice", [](AboutIkkuna& about) { return fw::testing::WidgetOf(*about.StaticText3); }},
+        {"the version", [](AboutIkkuna& about) { return fw::testing::WidgetOf(*about.StaticText4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AboutIkkuna& about = chooseAbout();
+        ASSERT_TRUE(about.Visible());
+        QWidget* under = c.under(about);
+        ASSERT_TRUE(under);
+        QTest::mousePress(under, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_FALSE(AboutIkkuna::exists());
+        if (AboutIkkuna::exists())
+            AboutIkkuna::instance().Close();
+    }
 }
 
 TEST_F(AboutWindowTest, CloseWindowClosesItOnlyWhileItIsInFront)
