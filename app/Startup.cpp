@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 QPointer<fw::SingleCopy>& claim()
@@ -33,7 +34,10 @@ int _Main(int& argc, char** argv)
     _EarlyStartup();
     if (const std::optional<int> status = _ClaimSettingsFolder())
         return *status;
-    const int status = App::instance().Run(_LateStartup);
+    const int status = App::instance().Run([] {
+        _LateStartup();
+        _SettingsFolderStarted();
+    });
     _ReleaseSettingsFolder();
     return status;
 }
@@ -102,6 +106,13 @@ std::optional<int> _ClaimSettingsFolder()
         fw::MsgBox(Module1::kTekstiZorvoEiVastaa());
     delete copy;
     return 1;
+}
+
+void _SettingsFolderStarted()
+{
+    // The windows are up; once the event loop runs, a later start is answered at once.
+    if (fw::SingleCopy* copy = claim())
+        QTimer::singleShot(0, copy, &fw::SingleCopy::MarkStarted);
 }
 
 void _ReleaseSettingsFolder()

@@ -17,6 +17,9 @@ void _NewAppInstance();
 /// was told it did not answer) and this copy ends with the status given, without reading or
 /// writing the settings, whatever ends it.
 std::optional<int> _ClaimSettingsFolder();
+/// The start is done once the event loop runs: from then on a later start that asks is
+/// answered at once, where before it waits, however long this copy's start takes.
+void _SettingsFolderStarted();
 /// Lets the next start have the settings (after the close event wrote them).
 void _ReleaseSettingsFolder();
 /// The step after the application's open event: the default window.

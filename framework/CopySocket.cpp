@@ -3,10 +3,8 @@
 #include "framework/Log.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -27,6 +25,23 @@ namespace {
 constexpr int kBacklog = 16;
 // Another start holds the guard for a moment only: between binding and listening.
 constexpr int kGuardRetryMs = 10;
+// A later start sends its one request as it connects; a copy needs no more connections than a
+// handful of starts made at once.
+constexpr int kMaxConnections = 8;
+// How long a connection may stay before its request has come (and been answered).
+constexpr int kConnectionMs = 2000;
+// How long taking connections rests when the process is out of descriptors (or memory): asked
+// again at once, the socket would still be readable and accept would fail again, round and round.
+constexpr int kAcceptRestMs = 100;
+// A socket whose owner may execute it belongs to a process whose start is done (MarkStarted).
+constexpr mode_t kStartingMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kStartedMode = S_IRWXU;
+
+int& connectionMs()
+{
+    static int ms = kConnectionMs;
+    return ms;
+}
 
 /// The socket's address; nothing when the path does not fit in one.
 std::optional<sockaddr_un> addressOf(const QByteArray& path)
@@ -44,8 +59,13 @@ const sockaddr* asAddress(const sockaddr_un& address)
     return reinterpret_cast<const sockaddr*>(&address);
 }
 
+// Where the system can, a descriptor is closed on exec from its first moment: no program another
+// thread starts meanwhile inherits it.
 int newSocket(bool nonBlocking)
 {
+#ifdef SOCK_CLOEXEC
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+#else
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
         return -1;
@@ -53,6 +73,26 @@ int newSocket(bool nonBlocking)
     if (nonBlocking)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     return fd;
+#endif
+}
+
+int acceptConnection(int listening)
+{
+#if defined(__linux__)
+    return ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+#else
+    const int fd = ::accept(listening, nullptr, nullptr);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+#endif
+}
+
+/// Closes a connection now; the object goes once the events in hand are done.
+void drop(QLocalSocket* connection)
+{
+    connection->abort();
+    connection->deleteLater();
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -194,7 +234,7 @@ CopySocket::Take CopySocket::TakeName(const QDeadlineTimer& deadline)
             struct stat info {};
             if (::listen(fd, kBacklog) == 0 && ::lstat(name.constData(), &info) == 0) {
                 // The folder keeps other users out already; the socket does too.
-                ::chmod(name.constData(), S_IRUSR | S_IWUSR);
+                ::chmod(name.constData(), kStartingMode);
                 ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
                 fd_ = fd;
                 device_ = info.st_dev;
@@ -234,6 +274,16 @@ void CopySocket::StartAccepting()
     connect(notifier_, &QSocketNotifier::activated, this, &CopySocket::acceptPending);
 }
 
+void CopySocket::MarkStarted()
+{
+    if (fd_ < 0)
+        return;
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
+        ::chmod(name.constData(), kStartedMode);
+}
+
 void CopySocket::Close()
 {
     delete notifier_;
@@ -250,32 +300,46 @@ void CopySocket::Close()
     fd_ = -1;
 }
 
-std::optional<qint64> CopySocket::AgeMs(const QString& path)
+bool CopySocket::Starting(const QString& path)
 {
-    const QFileInfo socket(path);
-    if (!socket.exists())
-        return std::nullopt;
-    return socket.lastModified().msecsTo(QDateTime::currentDateTime());
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode)
+           && (info.st_mode & S_IXUSR) == 0;
 }
 
 void CopySocket::acceptPending()
 {
     for (;;) {
-        const int fd = ::accept(fd_, nullptr, nullptr);
+        const int fd = acceptConnection(fd_);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return; // none left
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory: the connection waits in the queue meanwhile.
+                qCWarning(lcZorvo).noquote() << "cannot take a connection on" << path_ << ":" << std::strerror(errno);
+                notifier_->setEnabled(false);
+                QTimer::singleShot(kAcceptRestMs, notifier_, [notifier = notifier_] { notifier->setEnabled(true); });
+            }
+            return;
         }
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
         auto* socket = new QLocalSocket(this);
         if (!socket->setSocketDescriptor(fd)) {
             ::close(fd);
             delete socket;
             continue;
         }
+        keep(socket);
         Q_EMIT Connected(socket);
     }
+}
+
+void CopySocket::keep(QLocalSocket* connection)
+{
+    connections_.removeIf([](const QPointer<QLocalSocket>& kept) { return kept.isNull(); });
+    while (connections_.size() >= kMaxConnections)
+        drop(connections_.takeFirst());
+    connections_.append(connection);
+    QTimer::singleShot(connectionMs(), connection, [connection] { drop(connection); });
 }
 
 void WaitWithEvents(qint64 ms, const std::function<bool()>& until)
@@ -292,3 +356,10 @@ void WaitWithEvents(qint64 ms, const std::function<bool()>& until)
 }
 
 } // namespace fw
+
+namespace fw::testing {
+void SetCopyConnectionTime(std::optional<int> milliseconds)
+{
+    connectionMs() = milliseconds.value_or(kConnectionMs);
+}
+} // namespace fw::testing

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,11 @@ namespace fw {
 /// as a crashed process's does. So both happen under a guard, a lock on a file beside the socket
 /// that the system lets go of with its process, and a socket is taken over only under the guard:
 /// one that refuses connections then is nobody's.
+///
+/// The socket keeps a few connections at a time, each for a moment only: the process that asks
+/// sends its request as it connects, so a connection that is still idle then is dropped, and the
+/// oldest goes when one more comes. Connections left idle by another program (a flood of them)
+/// never cost the holder its descriptors, nor keep a later start out.
 class CopySocket : public QObject {
     Q_OBJECT
 public:
@@ -47,13 +54,17 @@ public:
     Take TakeName(const QDeadlineTimer& deadline);
     /// From now on every connection is taken and handed on by `Connected`.
     void StartAccepting();
+    /// Tells later starts that this process's start is done: from now on it runs its events and
+    /// answers at once. Until then a later start gives it longer (Starting).
+    void MarkStarted();
     /// Lets go of the name: the socket leaves its path while it still listens (so nobody takes
     /// the path meanwhile), then stops listening; connections it never took are closed unanswered.
     void Close();
     bool IsListening() const { return fd_ >= 0; }
 
-    /// How long ago the socket at `path` got its name; nothing when no socket is there.
-    static std::optional<qint64> AgeMs(const QString& path);
+    /// Whether the process that listens on the socket at `path` is still on its way through its
+    /// start (it has not called MarkStarted yet).
+    static bool Starting(const QString& path);
 
 Q_SIGNALS:
     /// A connection taken; its socket is this object's child.
@@ -61,12 +72,15 @@ Q_SIGNALS:
 
 private:
     void acceptPending();
+    /// Keeps a connection just taken, letting go of the oldest when there are too many.
+    void keep(QLocalSocket* connection);
 
     QString path_;
     int fd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
     QSocketNotifier* notifier_ = nullptr;
+    QList<QPointer<QLocalSocket>> connections_;
 };
 
 /// Waits `ms` milliseconds, or until `until` holds, while the events go on, as they would in a
@@ -74,3 +88,8 @@ private:
 void WaitWithEvents(qint64 ms, const std::function<bool()>& until = {});
 
 } // namespace fw
+
+namespace fw::testing {
+/// How long a connection may stay before its request comes (nothing: the program's own time).
+void SetCopyConnectionTime(std::optional<int> milliseconds);
+} // namespace fw::testing

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 // reused descriptor.
 int wakeFds[2] = {-1, -1};
 volatile sig_atomic_t wakeFd = -1;
+volatile sig_atomic_t signalPending = 0;
 
 struct Installed {
     int signal;
@@ -44,6 +46,7 @@ void onSignal(int)
 {
     // Only async-signal-safe calls here; errno belongs to whatever the signal interrupted.
     const int savedErrno = errno;
+    signalPending = 1;
     const char byte = 1;
     if (wakeFd >= 0 && ::write(wakeFd, &byte, 1) < 0) {
         // The pair is full: a quit is on its way already.
@@ -90,6 +93,16 @@ void installHandlers()
     }
 }
 
+/// Blocks or unblocks the ending signals in the calling thread.
+void maskEndingSignals(int how)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kEndingSignals)
+        sigaddset(&set, signal);
+    ::pthread_sigmask(how, &set, nullptr);
+}
+
 void restoreHandlers()
 {
     for (const Installed& handler : installed())
@@ -103,6 +116,11 @@ namespace fw {
 QuitSignals::QuitSignals(Application* application)
     : QObject(application), application_(application)
 {
+    // A signal that came while they were blocked is taken once they are not: by the handler, or
+    // without one as the system would have.
+    const struct Unblock {
+        ~Unblock() { maskEndingSignals(SIG_UNBLOCK); }
+    } unblock;
     if (!makeWakePair()) {
         qCWarning(lcZorvo) << "no quit on signals:" << std::strerror(errno);
         return;
@@ -129,8 +147,19 @@ QuitSignals::~QuitSignals()
         live().back()->notifier_->setEnabled(true);
 }
 
+void QuitSignals::KeepForTheMainThread()
+{
+    maskEndingSignals(SIG_BLOCK);
+}
+
+bool QuitSignals::Pending()
+{
+    return signalPending != 0;
+}
+
 void QuitSignals::quit()
 {
+    signalPending = 0;
     char bytes[64];
     ssize_t signals = 0;
     for (ssize_t n; (n = ::read(wakeFds[1], bytes, sizeof bytes)) > 0;)

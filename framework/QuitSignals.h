@@ -15,11 +15,24 @@ class Application;
 /// save that failed). A signal that was ignored when the handlers were installed (nohup) stays
 /// ignored. While several exist (tests), the newest one's application quits; when the last
 /// goes, the handlers that were there before come back.
+///
+/// A signal sent to a process goes to any of its threads that does not block it, and a stopped
+/// process that is continued runs them all at once: the main thread could serve an event before
+/// another thread had run the handler. So the program blocks the signals before its first thread
+/// starts (KeepForTheMainThread); the threads started meanwhile keep them blocked, and the main
+/// thread takes them again once the first QuitSignals has its handlers in.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
     explicit QuitSignals(Application* application);
     ~QuitSignals() override;
+
+    /// A quit signal has come and its quit has not run yet: the program is on its way out,
+    /// though it does not know it yet.
+    static bool Pending();
+    /// Blocks the quit signals in the calling thread, and so in every thread it starts, until a
+    /// QuitSignals is made there: called before the program starts any thread.
+    static void KeepForTheMainThread();
 
 private:
     void quit();

@@ -1,5 +1,7 @@
 #include "framework/Runtime.h"
 
+#include "framework/QuitSignals.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -47,6 +49,8 @@ Runtime::Runtime(int& argc, char** argv, const ProgramIdentity& identity)
     // Each window carries its own menu bar; no desktop-wide menu service is asked for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
+    // The threads Qt starts leave the quit signals to the main thread.
+    QuitSignals::KeepForTheMainThread();
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(identity.name);
     QGuiApplication::setDesktopFileName(identity.desktopEntry);

@@ -4,6 +4,7 @@
 #include "framework/CopySocket.h"
 #include "framework/Log.h"
 #include "framework/MessageBox.h"
+#include "framework/QuitSignals.h"
 #include "framework/Window.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,16 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,13 +35,17 @@ const QByteArray kActivate = QByteArrayLiteral("activate\n");
 // The running copy's answer, once its windows are in front. The kernel takes a connection and
 // the request even from a copy that hangs, so only this shows that the copy is alive.
 const QByteArray kActivated = QByteArrayLiteral("activated\n");
-// A copy that took its socket or its lock this recently may still be on its way to answering.
+// A copy elsewhere that took its lock this recently may still be on its way to running.
 constexpr qint64 kStartingMs = 2000;
 // How long a listening copy's socket may take to take the connection and the request.
 constexpr int kConnectMs = 1000;
-// How long a running copy may take to answer; a later start waits no longer before it tells
-// the player.
-constexpr int kAnswerMs = 2000;
+// How long a running copy, its start done, may take to answer; a later start waits no longer
+// before it tells the player.
+constexpr int kAnswerMs = 5000;
+// How long a later start waits for a copy that is alive and on its way: still starting (a start
+// can take many seconds on a loaded machine, or with a slow home folder), taking the socket's
+// name, or quitting. Only a copy stopped or hung on its way keeps a later start waiting this long.
+constexpr int kPatienceMs = 60000;
 constexpr int kRetryMs = 50;
 // A lock's content is written within a moment of its making. One that still cannot be read this
 // long after its time (empty or garbled by a power cut right after it was made) never will be.
@@ -47,10 +57,16 @@ int& answerMs()
     return ms;
 }
 
-/// What is left of the time a copy may take to start, for a socket or a lock made `ageMs` ago.
-qint64 stillStarting(std::optional<qint64> ageMs)
+int& patienceMs()
 {
-    return ageMs && *ageMs >= 0 && *ageMs < kStartingMs ? kStartingMs - *ageMs : 0;
+    static int ms = kPatienceMs;
+    return ms;
+}
+
+/// What is left of the time a copy may take to start, for a lock made `ageMs` ago.
+qint64 stillStarting(qint64 ageMs)
+{
+    return ageMs >= 0 && ageMs < kStartingMs ? kStartingMs - ageMs : 0;
 }
 
 /// Waits for the running copy's answer until `deadline`: true once it came, false once the
@@ -66,6 +82,23 @@ std::optional<bool> awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& dead
     if (socket.state() != QLocalSocket::ConnectedState)
         return false;
     return std::nullopt;
+}
+
+/// Whether the process `pid` is gone; a process that is there but not this user's is not.
+bool processGone(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+/// Whether a process holds the file at `path` open and locked (as a lock's holder does).
+bool heldOpen(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return true; // cannot tell: keep it
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 /// Nothing listens on the socket: it is not there, or a copy that crashed left it.
@@ -130,25 +163,30 @@ SingleCopy::~SingleCopy()
     lock_.reset();
 }
 
+void SingleCopy::MarkStarted()
+{
+    socket_->MarkStarted();
+}
+
 SingleCopy::Claim SingleCopy::TryClaim()
 {
     // A copy that is quitting closes the connection unanswered, and its socket goes a moment
-    // before its lock: this start tries again, for as long as a copy may take to answer.
-    const QDeadlineTimer giveUp(kStartingMs + answerMs());
+    // before its lock: this start tries again until it has gone.
+    const QDeadlineTimer patience(patienceMs());
     for (;;) {
-        if (const std::optional<Claim> claim = claimOnce())
+        if (const std::optional<Claim> claim = claimOnce(patience))
             return *claim;
-        if (giveUp.hasExpired())
+        if (patience.hasExpired())
             return Claim::OtherCopyUnreachable;
         WaitWithEvents(kRetryMs);
     }
 }
 
-std::optional<SingleCopy::Claim> SingleCopy::claimOnce()
+std::optional<SingleCopy::Claim> SingleCopy::claimOnce(const QDeadlineTimer& patience)
 {
     // Another start takes the socket's name for a moment only; one that holds it longer was
     // stopped on its way.
-    switch (socket_->TakeName(QDeadlineTimer(kStartingMs + answerMs()))) {
+    switch (socket_->TakeName(patience)) {
     case CopySocket::Take::Listening:
     case CopySocket::Take::Unavailable:
         return claimLock();
@@ -157,7 +195,7 @@ std::optional<SingleCopy::Claim> SingleCopy::claimOnce()
     case CopySocket::Take::Held:
         break;
     }
-    switch (askRunningCopy(stillStarting(CopySocket::AgeMs(serverName_)))) {
+    switch (askRunningCopy(patience)) {
     case Reply::Answered:
         return Claim::OtherCopyAsked;
     case Reply::Silent:
@@ -191,6 +229,14 @@ SingleCopy::Claim SingleCopy::claimLock()
             // QLockFile judges a lock by the process its content names, and keeps one it cannot
             // read for ever. No copy here holds it: this start has the socket.
             claim = Claim::Taken;
+        } else if (socket_->IsListening() && lockIsStale()) {
+            // Nobody's, but it could not be taken over: a full disk has no room for the guard of
+            // its removal, nor a folder that cannot be written for a new lock. No copy on this
+            // computer holds the folder (this start has the socket): the game runs without a lock,
+            // as it does where none can be made.
+            lock_.reset();
+            qCWarning(lcZorvo).noquote() << "cannot take over the stale lock" << lockPath_ << "; running without it";
+            claim = Claim::NoLock;
         } else if (waiting.hasExpired()) {
             lock_.reset();
             socket_->Close();
@@ -217,6 +263,19 @@ bool SingleCopy::lockIsUnreadableAndOld() const
     return std::abs(age) >= kUnreadableLockMs;
 }
 
+bool SingleCopy::lockIsStale() const
+{
+    const QFileInfo info(lockPath_);
+    if (!info.isFile() || info.isSymLink() || heldOpen(lockPath_))
+        return false;
+    qint64 pid = 0;
+    QString hostname;
+    if (!lock_->getLockInfo(&pid, &hostname, nullptr))
+        return lockIsUnreadableAndOld();
+    // Another computer's copy is asked by nobody here: its lock stays its own.
+    return hostname == QSysInfo::machineHostName() && processGone(pid);
+}
+
 bool SingleCopy::removeUnreadableLock()
 {
     if (!lockIsUnreadableAndOld())
@@ -233,35 +292,32 @@ bool SingleCopy::removeUnreadableLock()
     return true;
 }
 
-SingleCopy::Reply SingleCopy::askRunningCopy(qint64 startingMs)
+SingleCopy::Reply SingleCopy::askRunningCopy(const QDeadlineTimer& patience)
 {
-    const QDeadlineTimer listening(startingMs);
-    // A copy still starting answers once its event loop runs: its answer may take that long too.
-    const QDeadlineTimer answering(startingMs + answerMs());
-    for (;;) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName_);
-        if (socket.waitForConnected(kConnectMs)) {
-            socket.write(kActivate);
-            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kConnectMs)) {
-            }
-            std::optional<bool> answered;
-            if (socket.bytesToWrite() == 0)
-                answered = awaitAnswer(socket, answering);
-            else if (socket.state() != QLocalSocket::ConnectedState)
-                answered = false;
-            socket.abort();
-            if (!answered.has_value())
-                return Reply::Silent;
-            return *answered ? Reply::Answered : Reply::Closed;
-        }
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    if (!socket.waitForConnected(kConnectMs)) {
         // A socket whose queue is full belongs to a copy that is alive but takes no connections.
-        if (!nobodyListens(socket))
-            return Reply::Silent;
-        if (listening.hasExpired())
-            return Reply::Nobody;
-        WaitWithEvents(kRetryMs);
+        return nobodyListens(socket) ? Reply::Nobody : Reply::Silent;
     }
+    socket.write(kActivate);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kConnectMs)) {
+    }
+    std::optional<bool> answered;
+    if (socket.bytesToWrite() > 0) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            answered = false;
+    } else {
+        // A copy still on its way through its start answers once its events run, however long
+        // that takes; one whose start is done answers at once, or it hangs.
+        do
+            answered = awaitAnswer(socket, QDeadlineTimer(answerMs()));
+        while (!answered && CopySocket::Starting(serverName_) && !patience.hasExpired());
+    }
+    socket.abort();
+    if (!answered.has_value())
+        return Reply::Silent;
+    return *answered ? Reply::Answered : Reply::Closed;
 }
 
 void SingleCopy::answer(QLocalSocket* socket)
@@ -273,13 +329,15 @@ void SingleCopy::answer(QLocalSocket* socket)
             return;
         *done = true;
         const Application* app = Application::Current();
-        const bool quitting = app && app->IsQuitting();
+        // A quit signal that has come counts already: the quit runs in a moment.
+        const bool quitting = (app && app->IsQuitting()) || QuitSignals::Pending();
         // A copy that is quitting leaves the folder to the later start: it closes unanswered, and
         // the later start tries again once this copy has gone. But while a box of its quit waits
         // for the person (a save that failed), that box comes to the front and the later start
         // ends: the person answers the box first.
         if (socket->read(kActivate.size()) != kActivate || (quitting && !MessageBoxShown())) {
-            socket->abort();
+            if (!closed)
+                socket->abort();
             socket->deleteLater();
             return;
         }
@@ -333,5 +391,10 @@ namespace fw::testing {
 void SetRunningCopyAnswerTime(std::optional<int> milliseconds)
 {
     answerMs() = milliseconds.value_or(kAnswerMs);
+}
+
+void SetCopyPatience(std::optional<int> milliseconds)
+{
+    patienceMs() = milliseconds.value_or(kPatienceMs);
 }
 } // namespace fw::testing

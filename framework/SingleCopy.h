@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QDeadlineTimer;
 class QLocalSocket;
 class QLockFile;
 
@@ -22,14 +23,18 @@ class CopySocket;
 /// socket's name is the step only one start can make (CopySocket), so two starts never both run,
 /// however they are timed, and whatever lock file there is. A later start asks the copy that
 /// listens; one that takes the connection is alive, even when it does not answer (stopped, or
-/// busy), and a later start never runs beside it. A copy that is quitting closes the connection
-/// unanswered (unless a message box of its quit waits for the person: that comes to the front),
-/// and the later start tries again once it has gone.
+/// busy), and a later start never runs beside it. A copy still on its way through its start
+/// (MarkStarted not called yet) is waited for, however slow, within a generous bound; one whose
+/// start is done and does not answer in a few seconds is told of. A copy that is quitting (or has
+/// a quit signal on its way) closes the connection unanswered (unless a message box of its quit
+/// waits for the person: that comes to the front), and the later start tries again once it has
+/// gone.
 ///
 /// For copies on other computers that share the folder, the copy that listens also holds a lock
 /// file in the folder. A lock left by a copy that ended without releasing it is taken over, and so
 /// is one left empty or garbled, once it is a few seconds old. A copy that cannot make a lock (a
-/// full disk, a folder that cannot be written) runs without one.
+/// full disk, a folder that cannot be written) runs without one, and so does one that cannot take
+/// over a lock that is plainly nobody's for the same reasons.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +59,8 @@ public:
     ~SingleCopy() override;
 
     Claim TryClaim();
+    /// The start is done: from now on this copy answers a later start at once.
+    void MarkStarted();
     /// Where the lock file is (whether or not this copy holds it).
     QString LockPath() const { return lockPath_; }
     /// The socket on which a later start reaches the copy that holds the folder.
@@ -73,17 +80,20 @@ private:
     };
 
     /// One try; nothing when the copy that holds the folder is on its way out.
-    std::optional<Claim> claimOnce();
+    std::optional<Claim> claimOnce(const QDeadlineTimer& patience);
     /// The lock, once this start has the socket (or none can be made): other computers' copies.
     Claim claimLock();
     /// The lock file is there but its content cannot be read, and was made long enough ago that
     /// it never will be.
     bool lockIsUnreadableAndOld() const;
+    /// The lock is plainly nobody's: a plain file no process holds open and locked, which this
+    /// computer's copy whose process has gone left, or which cannot be read and is old.
+    bool lockIsStale() const;
     /// Removes such a lock unless another start is removing it or a copy still holds it open.
     bool removeUnreadableLock();
-    /// Asks the copy that listens for this folder to come to the front. A copy may take
-    /// `startingMs` more to answer, for it is still starting.
-    Reply askRunningCopy(qint64 startingMs);
+    /// Asks the copy that listens for this folder to come to the front. A copy that is still
+    /// starting may take until `patience` expires to answer.
+    Reply askRunningCopy(const QDeadlineTimer& patience);
     void answer(QLocalSocket* socket);
 
     QString lockPath_;
@@ -101,4 +111,6 @@ void BringWindowsToFront();
 namespace fw::testing {
 /// How long a later start waits for the running copy's answer (nothing: the program's own time).
 void SetRunningCopyAnswerTime(std::optional<int> milliseconds);
+/// How long a later start waits for a copy on its way in or out (nothing: the program's own time).
+void SetCopyPatience(std::optional<int> milliseconds);
 } // namespace fw::testing

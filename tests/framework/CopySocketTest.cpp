@@ -2,6 +2,8 @@
 
 #include "framework/CopySocket.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -10,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,13 +35,53 @@ ino_t inodeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
+/// While it lives the process can open no more descriptors.
+class NoMoreDescriptors {
+public:
+    NoMoreDescriptors()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        // A new descriptor takes the lowest free number: none may be that high.
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit none = saved_;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        held_ = lowestFree >= 0 && ::setrlimit(RLIMIT_NOFILE, &none) == 0;
+    }
+    ~NoMoreDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoMoreDescriptors(const NoMoreDescriptors&) = delete;
+    NoMoreDescriptors& operator=(const NoMoreDescriptors&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    rlimit saved_{};
+    bool held_ = false;
+};
+
 class CopySockets : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     void TearDown() override
     {
+        fw::testing::SetCopyConnectionTime(std::nullopt);
         for (const int fd : fds)
             ::close(fd);
+    }
+
+    /// A connection to the socket at the path that sends nothing; -1 when the queue is full.
+    int idleConnection()
+    {
+        const int fd = ::idleConnection(path);
+        if (fd >= 0)
+            fds.push_back(fd);
+        return fd;
+    }
+    /// Lets the events run until `done`, within a bound.
+    static bool pumpUntil(const std::function<bool()>& done)
+    {
+        fw::WaitWithEvents(10000, done);
+        return done();
     }
 
     /// A socket of another process at the path: listening (with room for `queue` connections),
@@ -55,14 +99,8 @@ protected:
     /// Connects to the socket at the path until its queue is full.
     void fillQueue()
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
         for (int i = 0; i < 16; ++i) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            fds.push_back(fd);
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            if (idleConnection() < 0)
                 return;
         }
         ADD_FAILURE() << "the queue never filled";
@@ -139,8 +177,14 @@ TEST_F(CopySockets, ConnectionsWaitUntilTakenAndTheSocketIsTheUsersAlone)
 {
     CopySocket socket(path, nullptr);
     ASSERT_EQ(socket.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
-    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-              QFile::Permissions());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
+    // Still starting until its holder says otherwise; a later start waits for it meanwhile.
+    EXPECT_TRUE(CopySocket::Starting(path));
+    socket.MarkStarted();
+    EXPECT_FALSE(CopySocket::Starting(path));
+    EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
     int taken = 0;
     QObject::connect(&socket, &CopySocket::Connected, &socket, [&taken](QLocalSocket*) { ++taken; });
     QLocalSocket asking;
@@ -164,6 +208,53 @@ TEST_F(CopySockets, LettingGoLeavesASocketPutInItsPlace)
     const ino_t others = inodeOf(path);
     socket.Close();
     EXPECT_EQ(inodeOf(path), others);
+}
+
+TEST_F(CopySockets, IdleConnectionsGoTheOldestFirstAndAfterAMoment)
+{
+    CopySocket socket(path, nullptr);
+    ASSERT_EQ(socket.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
+    socket.StartAccepting();
+    // Nobody reads what comes: every connection stays idle.
+    fw::testing::SetCopyConnectionTime(3600 * 1000);
+    std::vector<int> idle;
+    while (idle.size() < 20) {
+        const int fd = idleConnection();
+        if (fd >= 0)
+            idle.push_back(fd);
+        else
+            fw::WaitWithEvents(0);
+    }
+    const auto oldest = [&idle] { return std::all_of(idle.begin(), idle.begin() + 12, closedByTheOtherEnd); };
+    EXPECT_TRUE(pumpUntil(oldest)) << "the oldest were kept";
+    EXPECT_TRUE(std::none_of(idle.begin() + 12, idle.end(), closedByTheOtherEnd)) << "the newest were dropped";
+
+    fw::testing::SetCopyConnectionTime(1);
+    const int late = idleConnection();
+    ASSERT_GE(late, 0);
+    EXPECT_TRUE(pumpUntil([late] { return closedByTheOtherEnd(late); })) << "an idle connection stays";
+}
+
+TEST_F(CopySockets, OutOfDescriptorsTakingConnectionsRestsInsteadOfSpinning)
+{
+    CopySocket socket(path, nullptr);
+    ASSERT_EQ(socket.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
+    int taken = 0;
+    QObject::connect(&socket, &CopySocket::Connected, &socket, [&taken](QLocalSocket*) { ++taken; });
+    socket.StartAccepting();
+    ASSERT_GE(idleConnection(), 0);
+    {
+        const NoMoreDescriptors none;
+        ASSERT_TRUE(none.Held());
+        // A socket served again and again while it stays readable would never let the loop rest.
+        QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+        int busy = 0;
+        for (int pass = 0; pass < 200; ++pass)
+            busy += events->processEvents(QEventLoop::AllEvents) ? 1 : 0;
+        EXPECT_LT(busy, 20);
+        EXPECT_EQ(taken, 0);
+    }
+    EXPECT_TRUE(pumpUntil([&taken] { return taken == 1; })) << "the connection waiting meanwhile was never taken";
 }
 
 } // namespace

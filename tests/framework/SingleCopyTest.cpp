@@ -6,10 +6,12 @@
 #include "support/Text.h"
 
 #include "framework/Application.h"
+#include "framework/CopySocket.h"
 #include "framework/MessageBox.h"
 #include "framework/SingleCopy.h"
 #include "framework/TestingWidgets.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,15 +23,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fw;
 using fwtest::HostWindow;
@@ -52,11 +57,47 @@ protected:
     void TearDown() override
     {
         fw::testing::SetRunningCopyAnswerTime(std::nullopt);
+        fw::testing::SetCopyPatience(std::nullopt);
         fw::testing::DestroyAllWindows();
+        for (const int fd : fds)
+            ::close(fd);
     }
 
     std::unique_ptr<SingleCopy> copy() { return std::make_unique<SingleCopy>(folder, kLock, nullptr); }
     QString lockPath() const { return QDir(dir.path()).filePath(kLock); }
+
+    /// A lock as a copy writes it, naming the process `pid` (and, when given, another computer).
+    QByteArray lockNaming(qint64 pid, const QByteArray& otherComputer = {})
+    {
+        const QString sample = QDir(dir.path()).filePath(QStringLiteral("sample.lock"));
+        QLockFile lock(sample);
+        EXPECT_TRUE(lock.tryLock(0));
+        QList<QByteArray> lines = readFile(sample).split('\n');
+        EXPECT_GE(lines.size(), 4);
+        lines[0] = QByteArray::number(pid);
+        if (!otherComputer.isEmpty() && lines.size() >= 4) {
+            lines[2] = otherComputer;
+            lines[3] = QByteArray(32, 'f');
+        }
+        return lines.join('\n');
+    }
+
+    /// Opens `count` connections to the socket at `path` that send nothing, as another program
+    /// might, letting the events run whenever the socket's queue is full.
+    std::vector<int> idleConnections(const QString& path, int count)
+    {
+        std::vector<int> opened;
+        for (int attempt = 0; static_cast<int>(opened.size()) < count && attempt < 100 * count; ++attempt) {
+            const int fd = idleConnection(path);
+            if (fd >= 0)
+                opened.push_back(fd);
+            else
+                QCoreApplication::processEvents();
+        }
+        fds.insert(fds.end(), opened.begin(), opened.end());
+        EXPECT_EQ(static_cast<int>(opened.size()), count);
+        return opened;
+    }
 
     /// Two visible windows: `front` has the focus, `behind` is newer and minimised.
     void twoWindows()
@@ -72,7 +113,9 @@ protected:
     FolderItem folder{dir.path()};
     HostWindow* front = nullptr;
     HostWindow* behind = nullptr;
+    std::vector<int> fds;
 };
+
 
 TEST_F(SingleCopies, ALaterStartAsksTheRunningCopyToBringItsWindowsToTheFront)
 {
@@ -267,15 +310,6 @@ TEST_F(SingleCopies, ALockReplacedUnderItsRunningCopyKeepsThatCopyTheOnlyOne)
 /// it, or take its socket away.
 TEST_F(SingleCopies, ACopyThatTakesTheConnectionButDoesNotAnswerIsNeverDoubled)
 {
-    // A lock as a copy writes it, naming the process `pid`.
-    const auto lockNaming = [this](qint64 pid) {
-        const QString sample = QDir(dir.path()).filePath(QStringLiteral("sample.lock"));
-        QLockFile lock(sample);
-        EXPECT_TRUE(lock.tryLock(0));
-        QList<QByteArray> lines = readFile(sample).split('\n');
-        lines[0] = QByteArray::number(pid);
-        return lines.join('\n');
-    };
     const struct {
         const char* name;
         HungCopy::Lock lock;
@@ -422,6 +456,95 @@ TEST_F(SingleCopies, AQuittingCopyBringsTheBoxItWaitsOnToTheFront)
     }
     EXPECT_EQ(later, SingleCopy::Claim::OtherCopyAsked);
     EXPECT_TRUE(boxInFront);
+}
+
+/// A copy on its way through its start (a loaded machine, a slow home folder) answers once its
+/// events run, however long after it took its socket: a later start waits for it, within a
+/// bound for a copy stopped on its way.
+TEST_F(SingleCopies, ALaterStartWaitsForACopyThatIsStillStarting)
+{
+    const ShortAnswerTime quickly;
+    const struct {
+        const char* name;
+        bool answers;
+        SingleCopy::Claim later;
+    } cases[] = {
+        {"its events run long after the answer time", true, SingleCopy::Claim::OtherCopyAsked},
+        {"stopped on its way: it never answers", false, SingleCopy::Claim::OtherCopyUnreachable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto later = copy();
+        CopySocket starting(later->ServerName(), nullptr);
+        ASSERT_EQ(starting.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
+        // It took its socket a minute ago.
+        ageLock(later->ServerName());
+        QObject::connect(&starting, &CopySocket::Connected, &starting, [](QLocalSocket* asked) {
+            QObject::connect(asked, &QLocalSocket::readyRead, asked, [asked] { asked->write("activated\n"); });
+        });
+        QObject context;
+        if (c.answers)
+            QTimer::singleShot(100, &context, [&starting] { starting.StartAccepting(); });
+        else
+            fw::testing::SetCopyPatience(100);
+        EXPECT_EQ(later->TryClaim(), c.later);
+        fw::testing::SetCopyPatience(std::nullopt);
+    }
+}
+
+/// Another program of the user's that opens connections to the running copy and leaves them idle
+/// costs the copy no more than a few of them, and keeps no later start out.
+TEST_F(SingleCopies, IdleConnectionsKeepNoLaterStartOut)
+{
+    twoWindows();
+    const auto running = copy();
+    ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+    const std::vector<int> idle = idleConnections(running->ServerName(), 40);
+    EXPECT_EQ(copy()->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
+    EXPECT_TRUE(drainUntil([&] { return QApplication::activeWindow() == fw::testing::FrameOf(*behind); }));
+    const auto dropped = std::count_if(idle.begin(), idle.end(), closedByTheOtherEnd);
+    EXPECT_GE(dropped, 30) << "the copy keeps the idle connections";
+}
+
+/// A lock that is plainly nobody's but cannot be taken over (a full disk has no room for the
+/// guard of its removal) keeps no game out: the start that has the socket runs without a lock and
+/// leaves the file as it is. A lock that may be a running copy's still keeps a later start out.
+TEST_F(SingleCopies, AStaleLockThatCannotBeTakenOverKeepsNoGameOut)
+{
+    const ShortAnswerTime quickly;
+    std::optional<QLockFile> holder;
+    const struct {
+        const char* name;
+        std::function<QByteArray()> lock;
+        SingleCopy::Claim claim;
+    } cases[] = {
+        {"this computer's, of a process that has gone", [this] { return lockNaming(INT_MAX); }, SingleCopy::Claim::NoLock},
+        {"garbled", [] { return QByteArray("\xff\x13garbled\n"); }, SingleCopy::Claim::NoLock},
+        {"empty", [] { return QByteArray(); }, SingleCopy::Claim::NoLock},
+        {"another computer's", [this] { return lockNaming(INT_MAX, "elsewhere.example"); }, SingleCopy::Claim::LockedElsewhere},
+        {"held open by a copy that runs without a socket",
+         [&] {
+             holder.emplace(lockPath());
+             holder->setStaleLockTime(0);
+             EXPECT_TRUE(holder->tryLock(0));
+             return QByteArray();
+         },
+         SingleCopy::Claim::LockedElsewhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray content = c.lock();
+        writeFile(lockPath(), content);
+        setModified(lockPath(), QDateTime::currentDateTime().addSecs(-3600));
+        {
+            const FullDisk full;
+            EXPECT_EQ(copy()->TryClaim(), c.claim);
+        }
+        EXPECT_EQ(readFile(lockPath()), content) << "the lock was left as it is";
+        EXPECT_FALSE(QFileInfo::exists(lockPath() + QStringLiteral(".rmlock")));
+        holder.reset();
+        QFile::remove(lockPath());
+    }
 }
 
 } // namespace

@@ -61,6 +61,31 @@ inline int boundSocket(const QString& path)
     return -1;
 }
 
+/// A connection to the socket at `path` that sends nothing, as another program might leave it;
+/// -1 when the socket's queue is full (or nothing listens).
+inline int idleConnection(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+/// Whether the other end has closed the connection `fd`.
+inline bool closedByTheOtherEnd(int fd)
+{
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+}
+
 /// Another start in the middle of taking a running copy's socket `serverName`: it holds the guard
 /// beside the socket, and has bound the socket but does not listen on it yet.
 class TakingTheName {
@@ -109,9 +134,10 @@ public:
         QFile::remove(serverName_);
         fd_ = boundSocket(serverName_);
         listening_ = fd_ >= 0 && ::listen(fd_, 8) == 0;
-        // Long started, so that a later start does not wait for it to come up.
+        // Its start long done (the mark CopySocket::MarkStarted sets), so that a later start does
+        // not wait for it to come up.
         if (listening_)
-            ageLock(serverName_);
+            ::chmod(QFile::encodeName(serverName_).constData(), S_IRWXU);
     }
     ~HungCopy() { Close(); }
     HungCopy(const HungCopy&) = delete;

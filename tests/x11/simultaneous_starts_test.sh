@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # End-to-end test on a real X server with a window manager: starts that meet.
 # - Two starts at once. The first is held as it takes the socket on which later starts find it (a
-#   preloaded library, BindGate, holds its bind() until the test lets it go); the second comes
+#   preloaded library, StartGate, holds its bind() until the test lets it go); the second comes
 #   then. With no lock (a full disk) or with an hour-old lock that cannot be read (garbled, or
 #   empty), the second start waits for the first, brings its game to the front and ends with
 #   status 0: one game, and no box.
+# - A slow start (a loaded machine, a slow home folder): the first start is held once it has its
+#   socket, before it reads its settings, for longer than a running game may take to answer. The
+#   second start asks it and waits as long as it is starting, without a box, then brings its game
+#   to the front and ends with status 0.
 # - A start while the running game quits and its box waits for the person (the settings could not
 #   be saved on a full disk): that box comes to the front, and the start ends with no box of its own.
-# Usage: simultaneous_starts_test.sh PATH_TO_ZORVO PATH_TO_BIND_GATE_LIBRARY
+# Usage: simultaneous_starts_test.sh PATH_TO_ZORVO PATH_TO_START_GATE_LIBRARY
 set -u
 zorvo="$1"
 gate_library="$2"
@@ -36,12 +40,24 @@ on_exit() {
 }
 # Starts the game with files limited to $1 blocks (0: no file may grow, so no lock can be written)
 # and the rest of the arguments as its environment; its process id into `started`, its output into
-# the log $2.
+# the log $2 (through a process without the limit, so that a failure shows what it printed).
 start() {
   local limit=$1 log=$2
   shift 2
-  (trap '' XFSZ; ulimit -f "$limit"; exec env "$@" "$zorvo") >"$work/$log.log" 2>&1 &
+  (trap '' XFSZ; ulimit -f "$limit"; exec env "$@" "$zorvo") > >(exec cat >"$work/$log.log") 2>&1 &
   started=$!
+}
+# Lets the start held at `gate` go; then the second start must end with status 0, and the first
+# start's game be the only one, in front. $1 names the road in a failure.
+one_game_in_front() {
+  release "$gate"
+  ends_with_status "$second" 0 "$1: the second start"
+  until_true dice_of "$first" || fail "$1: the first start's game did not appear"
+  until_true active_is "$(dice_of "$first")" || fail "$1: the game did not come to the front"
+  shows_a_window "$second" && fail "$1: the second start left a window"
+  [ "$(search_windows --onlyvisible --name '^Zorvo$' | wc -l)" -eq 1 ] || fail "$1: more than one Zorvo window"
+  kill -KILL "$first"
+  wait "$first" 2>/dev/null
 }
 
 for road in full-disk garbled-lock empty-lock; do
@@ -57,8 +73,8 @@ for road in full-disk garbled-lock empty-lock; do
   [ -e "$lock" ] && touch -d '-1 hour' "$lock"
   gate="$work/gate-$road"
   mkfifo "$gate"
-  start "$limit" "first-$road" LD_PRELOAD="$gate_library" BIND_GATE_DIR="$XDG_RUNTIME_DIR/" \
-    BIND_GATE_FIFO="$gate" BIND_GATE_ENTERED="$gate.entered"
+  start "$limit" "first-$road" LD_PRELOAD="$gate_library" GATE_BIND_DIR="$XDG_RUNTIME_DIR/" \
+    GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
   first=$started
   until_true test -e "$gate.entered" || fail "$road: the first start did not come to its socket"
   start "$limit" "second-$road"
@@ -67,15 +83,24 @@ for road in full-disk garbled-lock empty-lock; do
     || fail "$road: the second start neither waited for the first nor did anything else"
   shows_a_window "$second" && fail "$road: while the first start took its socket, the second showed a window of its own"
   gone "$second" && fail "$road: the second start ended before the first had started"
-  release "$gate"
-  ends_with_status "$second" 0 "$road: the second start"
-  until_true dice_of "$first" || fail "$road: the first start's game did not appear"
-  until_true active_is "$(dice_of "$first")" || fail "$road: the game did not come to the front"
-  shows_a_window "$second" && fail "$road: the second start left a window"
-  [ "$(search_windows --onlyvisible --name '^Zorvo$' | wc -l)" -eq 1 ] || fail "$road: more than one Zorvo window"
-  kill -KILL "$first"
-  wait "$first" 2>/dev/null
+  one_game_in_front "$road"
 done
+
+export XDG_CONFIG_HOME="$work/config-slow-start"
+mkdir -p "$XDG_CONFIG_HOME"
+gate="$work/gate-slow-start"
+mkfifo "$gate"
+start unlimited first-slow-start LD_PRELOAD="$gate_library" GATE_ACCESS_PATH="$XDG_CONFIG_HOME/ZorvonPrefTiedosto" \
+  GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
+first=$started
+until_true test -e "$gate.entered" || fail "slow start: the first start did not come to its settings"
+start unlimited second-slow-start
+second=$started
+until_true eval 'copy_asked || shows_a_window $second || gone $second' || fail "slow start: the second start did not ask the first"
+# Longer than a game whose start is done may take to answer.
+stays_true 6 eval '! shows_a_window $second && ! gone $second' \
+  || fail "slow start: the second start did not wait for the first (a window of its own, or it ended)"
+one_game_in_front "slow start"
 
 export XDG_CONFIG_HOME="$work/config-quitting"
 start 0 quitting
@@ -93,4 +118,4 @@ until_true active_is "$box" || fail "the box that waits did not come to the fron
 kill -0 "$zorvo_pid" 2>/dev/null || fail "the game ended before its box was answered"
 xdotool key Return
 ends_with_status "$zorvo_pid" 0 "the game, once its box was answered,"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

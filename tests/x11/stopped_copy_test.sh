@@ -17,10 +17,6 @@ own_runtime_folder
 mkdir -p "$XDG_CONFIG_HOME"
 lock="$XDG_CONFIG_HOME/ZorvonPrefTiedosto.lock"
 
-# The later start has connected to the running copy's socket: the connection shows there beside
-# the listening socket, even while nothing accepts it.
-connected() { [ "$(grep -c " $XDG_RUNTIME_DIR/" /proc/net/unix)" -ge 2 ]; }
-
 start_game() {
   "$zorvo" >"$work/$1.log" 2>&1 &
   started=$!
@@ -63,7 +59,7 @@ running=$started
 kill -STOP "$running"
 "$zorvo" >"$work/later.log" 2>&1 &
 later=$!
-until_true connected || fail "the later start did not ask the stopped copy"
+until_true copy_asked || fail "the later start did not ask the stopped copy"
 kill -TERM "$running"
 kill -CONT "$running"
 until_true gone "$running" || fail "the stopped copy did not end"
