@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "framework/Log.h"
+#include "framework/QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -378,6 +379,9 @@ void FolderItem::Launch(QObject* context, std::function<void(bool opened)> done)
     // The launcher talks to the terminal as it would started by hand, and reads nothing of ours.
     run->setProcessChannelMode(QProcess::ForwardedChannels);
     run->setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    run->setChildProcessModifier([] { QuitSignals::ForAnotherProgram(); });
+#endif
     // Queued, so that the verdict never comes inside Launch, even when the launcher cannot be
     // started at all; the first of the two signals gives it.
     auto reported = std::make_shared<bool>(false);

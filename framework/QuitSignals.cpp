@@ -13,9 +13,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/signalfd.h>
+#endif
 
 namespace {
 constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
@@ -25,6 +29,12 @@ constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 int wakeFds[2] = {-1, -1};
 volatile sig_atomic_t wakeFd = -1;
 volatile sig_atomic_t signalPending = 0;
+
+// The signals the program blocked before its first thread started (KeepForTheMainThread), and the
+// descriptor through which its main thread reads them; -1 while there is none.
+sigset_t heldSignals;
+bool signalsHeld = false;
+int heldFd = -1;
 
 struct Installed {
     int signal;
@@ -93,14 +103,33 @@ void installHandlers()
     }
 }
 
-/// Blocks or unblocks the ending signals in the calling thread.
-void maskEndingSignals(int how)
+/// The descriptor from which the held signals are read, made once; -1 where there is none.
+int heldSignalsFd()
 {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : kEndingSignals)
-        sigaddset(&set, signal);
-    ::pthread_sigmask(how, &set, nullptr);
+#ifdef __linux__
+    if (signalsHeld && heldFd < 0) {
+        heldFd = ::signalfd(-1, &heldSignals, SFD_NONBLOCK | SFD_CLOEXEC);
+        if (heldFd < 0) {
+            // Taken by the handlers after all, as where nothing is held.
+            qCWarning(fw::lcZorvo) << "cannot read the quit signals in the main thread:" << std::strerror(errno);
+            ::pthread_sigmask(SIG_UNBLOCK, &heldSignals, nullptr);
+            signalsHeld = false;
+        }
+    }
+#endif
+    return heldFd;
+}
+
+/// How many signals came through the descriptor `fd`, each `size` bytes, emptying it.
+ssize_t drain(int fd, size_t size)
+{
+    if (fd < 0)
+        return 0;
+    char bytes[512];
+    ssize_t read = 0;
+    for (ssize_t n; (n = ::read(fd, bytes, sizeof bytes - sizeof bytes % size)) > 0;)
+        read += n;
+    return read / static_cast<ssize_t>(size);
 }
 
 void restoreHandlers()
@@ -116,21 +145,21 @@ namespace fw {
 QuitSignals::QuitSignals(Application* application)
     : QObject(application), application_(application)
 {
-    // A signal that came while they were blocked is taken once they are not: by the handler, or
-    // without one as the system would have.
-    const struct Unblock {
-        ~Unblock() { maskEndingSignals(SIG_UNBLOCK); }
-    } unblock;
     if (!makeWakePair()) {
         qCWarning(lcZorvo) << "no quit on signals:" << std::strerror(errno);
         return;
     }
-    // One reader of the pair at a time: the newest application's.
+    // One reader at a time: the newest application's.
     if (!live().empty())
-        live().back()->notifier_->setEnabled(false);
+        live().back()->setReading(false);
     notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::quit);
+    if (const int fd = heldSignalsFd(); fd >= 0) {
+        heldNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(heldNotifier_, &QSocketNotifier::activated, this, &QuitSignals::quit);
+    }
     live().push_back(this);
+    // Any thread that does not hold the signals back (in tests, every thread) takes them here.
     if (live().size() == 1)
         installHandlers();
 }
@@ -140,30 +169,57 @@ QuitSignals::~QuitSignals()
     if (!notifier_)
         return;
     delete notifier_;
+    delete heldNotifier_;
     live().erase(std::remove(live().begin(), live().end(), this), live().end());
     if (live().empty())
         restoreHandlers();
     else
-        live().back()->notifier_->setEnabled(true);
+        live().back()->setReading(true);
+}
+
+void QuitSignals::setReading(bool reading)
+{
+    notifier_->setEnabled(reading);
+    if (heldNotifier_)
+        heldNotifier_->setEnabled(reading);
 }
 
 void QuitSignals::KeepForTheMainThread()
 {
-    maskEndingSignals(SIG_BLOCK);
+#ifdef __linux__
+    // A signal ignored at start stays so: blocked, it would wait to be read instead of going.
+    sigemptyset(&heldSignals);
+    for (const int signal : kEndingSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaddset(&heldSignals, signal);
+    }
+    signalsHeld = ::pthread_sigmask(SIG_BLOCK, &heldSignals, nullptr) == 0;
+#endif
+}
+
+void QuitSignals::ForAnotherProgram()
+{
+    // Only async-signal-safe calls: this runs in a child process between fork and exec.
+    if (signalsHeld)
+        ::pthread_sigmask(SIG_UNBLOCK, &heldSignals, nullptr);
 }
 
 bool QuitSignals::Pending()
 {
-    return signalPending != 0;
+    if (signalPending != 0)
+        return true;
+    pollfd held{heldFd, POLLIN, 0};
+    return heldFd >= 0 && ::poll(&held, 1, 0) > 0;
 }
 
 void QuitSignals::quit()
 {
     signalPending = 0;
-    char bytes[64];
-    ssize_t signals = 0;
-    for (ssize_t n; (n = ::read(wakeFds[1], bytes, sizeof bytes)) > 0;)
-        signals += n;
+    ssize_t signals = drain(wakeFds[1], 1);
+#ifdef __linux__
+    signals += drain(heldFd, sizeof(signalfd_siginfo));
+#endif
     // The first signal quits as the Quit command does: the settings are saved, and a failure is
     // told in a message box. A further one (a logout that will not wait) ends the program at
     // once, box or no box; the settings file is whole either way, since it is only ever replaced

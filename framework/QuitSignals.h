@@ -17,10 +17,12 @@ class Application;
 /// goes, the handlers that were there before come back.
 ///
 /// A signal sent to a process goes to any of its threads that does not block it, and a stopped
-/// process that is continued runs them all at once: the main thread could serve an event before
-/// another thread had run the handler. So the program blocks the signals before its first thread
-/// starts (KeepForTheMainThread); the threads started meanwhile keep them blocked, and the main
-/// thread takes them again once the first QuitSignals has its handlers in.
+/// process that is continued runs them all at once: the main thread could serve an event (answer
+/// a later start, say) before another thread had run the handler. So the program blocks the
+/// signals before its first thread starts (KeepForTheMainThread): every thread inherits that, and
+/// on Linux the signals wait, pending, until the main thread reads them from its event loop
+/// (signalfd). Pending says so meanwhile. A program started from here gets them unblocked
+/// (ForAnotherProgram).
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
@@ -30,15 +32,20 @@ public:
     /// A quit signal has come and its quit has not run yet: the program is on its way out,
     /// though it does not know it yet.
     static bool Pending();
-    /// Blocks the quit signals in the calling thread, and so in every thread it starts, until a
-    /// QuitSignals is made there: called before the program starts any thread.
+    /// Blocks the quit signals (but those ignored at start) in the calling thread, and so in every
+    /// thread it starts: called by the main thread before the program starts any thread. Where
+    /// they cannot be read in the event loop (outside Linux) nothing is blocked.
     static void KeepForTheMainThread();
+    /// In a child process before it runs another program: the signals are that program's again.
+    static void ForAnotherProgram();
 
 private:
     void quit();
+    void setReading(bool reading);
 
     Application* application_;
     QSocketNotifier* notifier_ = nullptr;
+    QSocketNotifier* heldNotifier_ = nullptr;
 };
 
 } // namespace fw

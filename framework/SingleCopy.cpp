@@ -335,7 +335,9 @@ void SingleCopy::answer(QLocalSocket* socket)
         // the later start tries again once this copy has gone. But while a box of its quit waits
         // for the person (a save that failed), that box comes to the front and the later start
         // ends: the person answers the box first.
-        if (socket->read(kActivate.size()) != kActivate || (quitting && !MessageBoxShown())) {
+        // A connection dropped by the socket (idle too long, or one too many) is closed already.
+        const QByteArray request = socket->isOpen() ? socket->read(kActivate.size()) : QByteArray();
+        if (request != kActivate || (quitting && !MessageBoxShown())) {
             if (!closed)
                 socket->abort();
             socket->deleteLater();
