@@ -2,7 +2,6 @@
 
 #include "framework/CopySocket.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -237,6 +236,9 @@ TEST_F(CopySockets, IdleConnectionsGoTheOldestFirstAndAfterAMoment)
 
 TEST_F(CopySockets, OutOfDescriptorsTakingConnectionsRestsInsteadOfSpinning)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks open descriptors, and fail without them";
+#endif
     CopySocket socket(path, nullptr);
     ASSERT_EQ(socket.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
     int taken = 0;
@@ -246,12 +248,14 @@ TEST_F(CopySockets, OutOfDescriptorsTakingConnectionsRestsInsteadOfSpinning)
     {
         const NoMoreDescriptors none;
         ASSERT_TRUE(none.Held());
-        // A socket served again and again while it stays readable would never let the loop rest.
-        QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
-        int busy = 0;
-        for (int pass = 0; pass < 200; ++pass)
-            busy += events->processEvents(QEventLoop::AllEvents) ? 1 : 0;
-        EXPECT_LT(busy, 20);
+        // A socket served again and again while it stays readable would never let the loop wait:
+        // it would pass thousands of times where a resting one passes for its few timers.
+        int passes = 0;
+        fw::WaitWithEvents(300, [&passes] {
+            ++passes;
+            return false;
+        });
+        EXPECT_LT(passes, 50);
         EXPECT_EQ(taken, 0);
     }
     EXPECT_TRUE(pumpUntil([&taken] { return taken == 1; })) << "the connection waiting meanwhile was never taken";
