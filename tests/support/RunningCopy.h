@@ -44,16 +44,24 @@ public:
     ShortAnswerTime& operator=(const ShortAnswerTime&) = delete;
 };
 
-/// A socket bound at `path` (which must be free), not listening yet; -1 when it cannot be made.
-inline int boundSocket(const QString& path)
+/// A new socket of the given `type` flags and the address of `path` for it; -1 when the path
+/// does not fit in an address or no socket can be made.
+inline int socketFor(const QString& path, int type, sockaddr_un& address)
 {
     const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
+    address = {};
     address.sun_family = AF_UNIX;
     if (static_cast<size_t>(name.size()) >= sizeof address.sun_path)
         return -1;
     std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+}
+
+/// A socket bound at `path` (which must be free), not listening yet; -1 when it cannot be made.
+inline int boundSocket(const QString& path)
+{
+    sockaddr_un address;
+    const int fd = socketFor(path, SOCK_STREAM, address);
     if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
@@ -65,13 +73,8 @@ inline int boundSocket(const QString& path)
 /// -1 when the socket's queue is full (or nothing listens).
 inline int idleConnection(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (static_cast<size_t>(name.size()) >= sizeof address.sun_path)
-        return -1;
-    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address;
+    const int fd = socketFor(path, SOCK_STREAM | SOCK_NONBLOCK, address);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
