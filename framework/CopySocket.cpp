@@ -276,12 +276,8 @@ void CopySocket::StartAccepting()
 
 void CopySocket::MarkStarted()
 {
-    if (fd_ < 0)
-        return;
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat info {};
-    if (::lstat(name.constData(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
-        ::chmod(name.constData(), kStartedMode);
+    if (namesThisSocket())
+        ::chmod(QFile::encodeName(path_).constData(), kStartedMode);
 }
 
 void CopySocket::Close()
@@ -290,14 +286,19 @@ void CopySocket::Close()
     notifier_ = nullptr;
     if (fd_ < 0)
         return;
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat info {};
-    // Nobody takes the path of a socket that listens: it is still this one's, unless somebody
-    // removed it by hand.
-    if (::lstat(name.constData(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
-        ::unlink(name.constData());
+    if (namesThisSocket())
+        ::unlink(QFile::encodeName(path_).constData());
     ::close(fd_);
     fd_ = -1;
+}
+
+bool CopySocket::namesThisSocket() const
+{
+    // Nobody takes the path of a socket that listens: it is still this one's, unless somebody
+    // removed it by hand.
+    struct stat info {};
+    return fd_ >= 0 && ::lstat(QFile::encodeName(path_).constData(), &info) == 0 && info.st_dev == device_
+           && info.st_ino == inode_;
 }
 
 bool CopySocket::Starting(const QString& path)

@@ -72,6 +72,8 @@ Q_SIGNALS:
 
 private:
     void acceptPending();
+    /// Whether the path still names this process's socket.
+    bool namesThisSocket() const;
     /// Keeps a connection just taken, letting go of the oldest when there are too many.
     void keep(QLocalSocket* connection);
 
