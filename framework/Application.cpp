@@ -93,6 +93,7 @@ void Application::Quit(int exitCode)
         return;
     quitting_ = true;
     exitCode_ = exitCode;
+    Q_EMIT QuitBegun();
     for (Window* window : Window::All())
         window->Close();
     Event_Close();

@@ -103,6 +103,10 @@ public:
     /// may be asked to quit afterwards, or the logout may be cancelled and the program go on.
     virtual void Event_CommitData() {}
 
+Q_SIGNALS:
+    /// The quit has begun: the windows close and the close event runs (a save, a box) next.
+    void QuitBegun();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

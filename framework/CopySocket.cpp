@@ -28,13 +28,20 @@ constexpr int kGuardRetryMs = 10;
 // A later start sends its one request as it connects; a copy needs no more connections than a
 // handful of starts made at once.
 constexpr int kMaxConnections = 8;
+// One pass takes no more than this many connections before the events go on: another program
+// that opens a connection anew whenever one is dropped would otherwise keep the pass going.
+constexpr int kConnectionsPerPass = kMaxConnections;
+// After a pass that took as many as it may, taking connections rests this long: a flood costs the
+// process a little of a processor, and a later start in the queue is still taken within moments.
+constexpr int kFloodRestMs = 20;
 // How long a connection may stay before its request has come (and been answered).
 constexpr int kConnectionMs = 2000;
 // How long taking connections rests when the process is out of descriptors (or memory): asked
 // again at once, the socket would still be readable and accept would fail again, round and round.
 constexpr int kAcceptRestMs = 100;
-// A socket whose owner may execute it belongs to a process whose start is done (MarkStarted).
-constexpr mode_t kStartingMode = S_IRUSR | S_IWUSR;
+// A socket whose owner may execute it belongs to a process that runs its events and answers at
+// once (MarkStarted); without, to one on its way in or out (starting, or quitting).
+constexpr mode_t kOnItsWayMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kStartedMode = S_IRWXU;
 
 int& connectionMs()
@@ -88,11 +95,23 @@ int acceptConnection(int listening)
 #endif
 }
 
-/// Closes a connection now; the object goes once the events in hand are done.
+/// Closes a connection now, as designed: nothing that handles it hears of it (it would read a
+/// closed connection). The object goes once the events in hand are done.
 void drop(QLocalSocket* connection)
 {
+    connection->disconnect();
     connection->abort();
     connection->deleteLater();
+}
+
+/// Whether the connection's request (or anything) has come: read already, or waiting to be.
+bool requestCame(QLocalSocket* connection)
+{
+    if (connection->bytesAvailable() > 0)
+        return true;
+    char byte;
+    const auto fd = static_cast<int>(connection->socketDescriptor());
+    return fd >= 0 && ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -234,7 +253,7 @@ CopySocket::Take CopySocket::TakeName(const QDeadlineTimer& deadline)
             struct stat info {};
             if (::listen(fd, kBacklog) == 0 && ::lstat(name.constData(), &info) == 0) {
                 // The folder keeps other users out already; the socket does too.
-                ::chmod(name.constData(), kStartingMode);
+                ::chmod(name.constData(), kOnItsWayMode);
                 ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
                 fd_ = fd;
                 device_ = info.st_dev;
@@ -276,8 +295,18 @@ void CopySocket::StartAccepting()
 
 void CopySocket::MarkStarted()
 {
+    setMode(kStartedMode);
+}
+
+void CopySocket::MarkQuitting()
+{
+    setMode(kOnItsWayMode);
+}
+
+void CopySocket::setMode(mode_t mode)
+{
     if (namesThisSocket())
-        ::chmod(QFile::encodeName(path_).constData(), kStartedMode);
+        ::chmod(QFile::encodeName(path_).constData(), mode);
 }
 
 void CopySocket::Close()
@@ -301,7 +330,7 @@ bool CopySocket::namesThisSocket() const
            && info.st_ino == inode_;
 }
 
-bool CopySocket::Starting(const QString& path)
+bool CopySocket::OnItsWay(const QString& path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode)
@@ -310,7 +339,7 @@ bool CopySocket::Starting(const QString& path)
 
 void CopySocket::acceptPending()
 {
-    for (;;) {
+    for (int taken = 0; taken < kConnectionsPerPass;) {
         const int fd = acceptConnection(fd_);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -318,29 +347,49 @@ void CopySocket::acceptPending()
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 // Out of descriptors or memory: the connection waits in the queue meanwhile.
                 qCWarning(lcZorvo).noquote() << "cannot take a connection on" << path_ << ":" << std::strerror(errno);
-                notifier_->setEnabled(false);
-                QTimer::singleShot(kAcceptRestMs, notifier_, [notifier = notifier_] { notifier->setEnabled(true); });
+                rest(kAcceptRestMs);
             }
             return;
         }
+        ++taken;
         auto* socket = new QLocalSocket(this);
         if (!socket->setSocketDescriptor(fd)) {
             ::close(fd);
             delete socket;
             continue;
         }
-        keep(socket);
-        Q_EMIT Connected(socket);
+        if (keep(socket))
+            Q_EMIT Connected(socket);
     }
+    // More may wait: they are taken after a moment's rest, the events in hand done meanwhile.
+    rest(kFloodRestMs);
 }
 
-void CopySocket::keep(QLocalSocket* connection)
+void CopySocket::rest(int ms)
+{
+    notifier_->setEnabled(false);
+    QTimer::singleShot(ms, notifier_, [notifier = notifier_] { notifier->setEnabled(true); });
+}
+
+bool CopySocket::keep(QLocalSocket* connection)
 {
     connections_.removeIf([](const QPointer<QLocalSocket>& kept) { return kept.isNull(); });
-    while (connections_.size() >= kMaxConnections)
-        drop(connections_.takeFirst());
+    if (connections_.size() >= kMaxConnections) {
+        // An idle one makes room, the oldest first; one whose request has come is answered in a
+        // moment. When all have theirs, the newest goes unless it has its own.
+        const auto idle = std::find_if(connections_.begin(), connections_.end(),
+                                       [](const QPointer<QLocalSocket>& kept) { return !requestCame(kept); });
+        if (idle != connections_.end()) {
+            drop(*idle);
+            connections_.erase(idle);
+        } else if (!requestCame(connection)) {
+            drop(connection);
+            return false;
+        }
+    }
     connections_.append(connection);
     QTimer::singleShot(connectionMs(), connection, [connection] { drop(connection); });
+    return true;
 }
 
 void WaitWithEvents(qint64 ms, const std::function<bool()>& until)

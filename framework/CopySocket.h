@@ -28,8 +28,10 @@ namespace fw {
 ///
 /// The socket keeps a few connections at a time, each for a moment only: the process that asks
 /// sends its request as it connects, so a connection that is still idle then is dropped, and the
-/// oldest goes when one more comes. Connections left idle by another program (a flood of them)
-/// never cost the holder its descriptors, nor keep a later start out.
+/// oldest idle one goes when one more comes; one whose request has come stays to be answered.
+/// Each pass takes a few connections and goes back to the events. Connections left idle by
+/// another program (a flood of them, opened anew as fast as they are dropped) never cost the
+/// holder its descriptors or its memory, never keep its events waiting, nor a later start out.
 class CopySocket : public QObject {
     Q_OBJECT
 public:
@@ -55,16 +57,19 @@ public:
     /// From now on every connection is taken and handed on by `Connected`.
     void StartAccepting();
     /// Tells later starts that this process's start is done: from now on it runs its events and
-    /// answers at once. Until then a later start gives it longer (Starting).
+    /// answers at once. Until then a later start gives it longer (OnItsWay).
     void MarkStarted();
+    /// Tells later starts that this process is quitting: it may be busy a while (saving), then
+    /// goes; a later start gives it longer again (OnItsWay).
+    void MarkQuitting();
     /// Lets go of the name: the socket leaves its path while it still listens (so nobody takes
     /// the path meanwhile), then stops listening; connections it never took are closed unanswered.
     void Close();
     bool IsListening() const { return fd_ >= 0; }
 
-    /// Whether the process that listens on the socket at `path` is still on its way through its
-    /// start (it has not called MarkStarted yet).
-    static bool Starting(const QString& path);
+    /// Whether the process that listens on the socket at `path` is on its way in or out: still
+    /// starting (it has not called MarkStarted yet), or quitting (MarkQuitting).
+    static bool OnItsWay(const QString& path);
 
 Q_SIGNALS:
     /// A connection taken; its socket is this object's child.
@@ -72,10 +77,14 @@ Q_SIGNALS:
 
 private:
     void acceptPending();
+    void setMode(mode_t mode);
     /// Whether the path still names this process's socket.
     bool namesThisSocket() const;
-    /// Keeps a connection just taken, letting go of the oldest when there are too many.
-    void keep(QLocalSocket* connection);
+    /// Keeps a connection just taken, letting go of the oldest idle one when there are too many;
+    /// false when it is the one let go.
+    bool keep(QLocalSocket* connection);
+    /// Takes no connections for `ms` milliseconds.
+    void rest(int ms);
 
     QString path_;
     int fd_ = -1;

@@ -2,4 +2,5 @@
 
 namespace fw {
 Q_LOGGING_CATEGORY(lcZorvo, "zorvo")
+Q_LOGGING_CATEGORY(lcBoxes, "zorvo.boxes", QtInfoMsg)
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/MessageBox.h"
 
 #include "framework/Application.h"
+#include "framework/Log.h"
 #include "framework/MessageBoxWidget.h"
 #include "framework/Window.h"
 
@@ -130,6 +131,7 @@ namespace fw {
 void MsgBox(const QString& text, const QStringList& keptWhole)
 {
     const ShownBox shown;
+    qCDebug(lcBoxes).noquote() << "box:" << text;
     if (recording()) {
         testing::RecordedMessageBoxes().push_back(text);
         if (whileShown())

@@ -39,6 +39,9 @@ const QByteArray kActivated = QByteArrayLiteral("activated\n");
 constexpr qint64 kStartingMs = 2000;
 // How long a listening copy's socket may take to take the connection and the request.
 constexpr int kConnectMs = 1000;
+// How often a later start looks whether a copy on its way has arrived: from then on the copy has
+// its whole answer time.
+constexpr int kLookMs = 250;
 // How long a running copy, its start done, may take to answer; a later start waits no longer
 // before it tells the player.
 constexpr int kAnswerMs = 5000;
@@ -153,6 +156,10 @@ SingleCopy::SingleCopy(const FolderItem& folder, const QString& lockName, QObjec
     serverName_ = serverNameFor(lockPath_);
     socket_ = new CopySocket(serverName_, this);
     connect(socket_, &CopySocket::Connected, this, &SingleCopy::answer);
+    // A copy on its way out may be busy a while (saving its settings, slowly) before it goes: a
+    // later start waits for it as for one on its way in.
+    if (Application* app = Application::Current())
+        connect(app, &Application::QuitBegun, socket_, &CopySocket::MarkQuitting);
 }
 
 SingleCopy::~SingleCopy()
@@ -165,6 +172,10 @@ SingleCopy::~SingleCopy()
 
 void SingleCopy::MarkStarted()
 {
+    // A copy whose quit has come while it started is on its way out already.
+    const Application* app = Application::Current();
+    if ((app && app->IsQuitting()) || QuitSignals::Pending())
+        return;
     socket_->MarkStarted();
 }
 
@@ -296,7 +307,10 @@ SingleCopy::Reply SingleCopy::askRunningCopy(const QDeadlineTimer& patience)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(kConnectMs)) {
+    // While the copy's queue is full (another program floods it) the socket tries again with the
+    // events, as places come free; a copy in this process takes connections meanwhile.
+    WaitWithEvents(kConnectMs, [&socket] { return socket.state() != QLocalSocket::ConnectingState; });
+    if (socket.state() != QLocalSocket::ConnectedState) {
         // A socket whose queue is full belongs to a copy that is alive but takes no connections.
         return nobodyListens(socket) ? Reply::Nobody : Reply::Silent;
     }
@@ -308,16 +322,34 @@ SingleCopy::Reply SingleCopy::askRunningCopy(const QDeadlineTimer& patience)
         if (socket.state() != QLocalSocket::ConnectedState)
             answered = false;
     } else {
-        // A copy still on its way through its start answers once its events run, however long
-        // that takes; one whose start is done answers at once, or it hangs.
-        do
-            answered = awaitAnswer(socket, QDeadlineTimer(answerMs()));
-        while (!answered && CopySocket::Starting(serverName_) && !patience.hasExpired());
+        answered = awaitCopy(socket, patience);
     }
     socket.abort();
     if (!answered.has_value())
         return Reply::Silent;
     return *answered ? Reply::Answered : Reply::Closed;
+}
+
+std::optional<bool> SingleCopy::awaitCopy(QLocalSocket& socket, const QDeadlineTimer& patience) const
+{
+    // A copy on its way in or out answers (or goes) once its events run, however long that
+    // takes; one that runs answers within its answer time, counted from the moment it was seen
+    // to arrive, or it hangs.
+    bool onItsWay = CopySocket::OnItsWay(serverName_);
+    QDeadlineTimer answerBy(answerMs());
+    for (;;) {
+        const QDeadlineTimer& bound = onItsWay ? patience : answerBy;
+        if (bound.hasExpired())
+            return std::nullopt;
+        const std::optional<bool> answered =
+            awaitAnswer(socket, QDeadlineTimer(std::min<qint64>(kLookMs, bound.remainingTime())));
+        if (answered)
+            return answered;
+        const bool stillOnItsWay = CopySocket::OnItsWay(serverName_);
+        if (onItsWay && !stillOnItsWay)
+            answerBy.setRemainingTime(answerMs());
+        onItsWay = stillOnItsWay;
+    }
 }
 
 void SingleCopy::answer(QLocalSocket* socket)
@@ -328,6 +360,11 @@ void SingleCopy::answer(QLocalSocket* socket)
         if (*done || (socket->bytesAvailable() < kActivate.size() && !closed))
             return;
         *done = true;
+        // Closed before its request came, or by this copy as it ends: nobody waits for an answer.
+        if (closed) {
+            socket->deleteLater();
+            return;
+        }
         const Application* app = Application::Current();
         // A quit signal that has come counts already: the quit runs in a moment.
         const bool quitting = (app && app->IsQuitting()) || QuitSignals::Pending();
@@ -335,11 +372,8 @@ void SingleCopy::answer(QLocalSocket* socket)
         // the later start tries again once this copy has gone. But while a box of its quit waits
         // for the person (a save that failed), that box comes to the front and the later start
         // ends: the person answers the box first.
-        // A connection dropped by the socket (idle too long, or one too many) is closed already.
-        const QByteArray request = socket->isOpen() ? socket->read(kActivate.size()) : QByteArray();
-        if (request != kActivate || (quitting && !MessageBoxShown())) {
-            if (!closed)
-                socket->abort();
+        if (socket->read(kActivate.size()) != kActivate || (quitting && !MessageBoxShown())) {
+            socket->abort();
             socket->deleteLater();
             return;
         }

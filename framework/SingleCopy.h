@@ -23,10 +23,11 @@ class CopySocket;
 /// socket's name is the step only one start can make (CopySocket), so two starts never both run,
 /// however they are timed, and whatever lock file there is. A later start asks the copy that
 /// listens; one that takes the connection is alive, even when it does not answer (stopped, or
-/// busy), and a later start never runs beside it. A copy still on its way through its start
-/// (MarkStarted not called yet) is waited for, however slow, within a generous bound; one whose
-/// start is done and does not answer in a few seconds is told of. A copy that is quitting (or has
-/// a quit signal on its way) closes the connection unanswered (unless a message box of its quit
+/// busy), and a later start never runs beside it. A copy on its way, still through its start
+/// (MarkStarted not called yet) or out (its quit has begun, a save may be slow), is waited for,
+/// however slow, within a generous bound; one that runs and does not answer in a few seconds,
+/// counted from the moment it was seen to arrive, is told of. A copy that is quitting (or has a
+/// quit signal on its way) closes the connection unanswered (unless a message box of its quit
 /// waits for the person: that comes to the front), and the later start tries again once it has
 /// gone.
 ///
@@ -59,7 +60,8 @@ public:
     ~SingleCopy() override;
 
     Claim TryClaim();
-    /// The start is done: from now on this copy answers a later start at once.
+    /// The start is done: from now on this copy answers a later start at once. Not for a copy
+    /// whose quit has come meanwhile.
     void MarkStarted();
     /// Where the lock file is (whether or not this copy holds it).
     QString LockPath() const { return lockPath_; }
@@ -94,6 +96,9 @@ private:
     /// Asks the copy that listens for this folder to come to the front. A copy that is still
     /// starting may take until `patience` expires to answer.
     Reply askRunningCopy(const QDeadlineTimer& patience);
+    /// Waits for the answer of the copy asked on `socket`: true once it came, false once the copy
+    /// closed the connection unanswered, nothing when the copy did not answer in time.
+    std::optional<bool> awaitCopy(QLocalSocket& socket, const QDeadlineTimer& patience) const;
     void answer(QLocalSocket* socket);
 
     QString lockPath_;

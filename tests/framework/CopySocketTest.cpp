@@ -179,10 +179,13 @@ TEST_F(CopySockets, ConnectionsWaitUntilTakenAndTheSocketIsTheUsersAlone)
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
-    // Still starting until its holder says otherwise; a later start waits for it meanwhile.
-    EXPECT_TRUE(CopySocket::Starting(path));
+    // On its way until its holder says otherwise, in or out; a later start waits for it meanwhile.
+    EXPECT_TRUE(CopySocket::OnItsWay(path));
     socket.MarkStarted();
-    EXPECT_FALSE(CopySocket::Starting(path));
+    EXPECT_FALSE(CopySocket::OnItsWay(path));
+    EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
+    socket.MarkQuitting();
+    EXPECT_TRUE(CopySocket::OnItsWay(path));
     EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
     int taken = 0;
     QObject::connect(&socket, &CopySocket::Connected, &socket, [&taken](QLocalSocket*) { ++taken; });

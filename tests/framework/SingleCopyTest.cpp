@@ -1,6 +1,8 @@
+#include "support/DefaultSignals.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/HostWindow.h"
+#include "support/Messages.h"
 #include "support/RealMessageBoxes.h"
 #include "support/RunningCopy.h"
 #include "support/Text.h"
@@ -19,20 +21,25 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <cstdio>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +58,15 @@ bool drainUntil(const std::function<bool()>& done)
     return done();
 }
 
+/// Waits, within a minute, until `done` holds, for what a timer or another thread does.
+bool waitFor(const std::function<bool()>& done)
+{
+    const QDeadlineTimer minute(60000);
+    while (!done() && !minute.hasExpired())
+        fw::WaitWithEvents(5);
+    return done();
+}
+
 class SingleCopies : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -58,6 +74,7 @@ protected:
     {
         fw::testing::SetRunningCopyAnswerTime(std::nullopt);
         fw::testing::SetCopyPatience(std::nullopt);
+        fw::testing::SetCopyConnectionTime(std::nullopt);
         fw::testing::DestroyAllWindows();
         for (const int fd : fds)
             ::close(fd);
@@ -545,6 +562,217 @@ TEST_F(SingleCopies, AStaleLockThatCannotBeTakenOverKeepsNoGameOut)
         holder.reset();
         QFile::remove(lockPath());
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A copy on its way through its start that marks its start done just as a later start's answer
+/// time runs out, and answers a moment later: the later start gives it its whole answer time
+/// from the moment it arrived.
+TEST_F(SingleCopies, ACopyWhoseStartEndsAsTheAnswerTimeRunsOutIsGivenItsWholeAnswerTime)
+{
+    constexpr int answerMs = 1000;
+    fw::testing::SetRunningCopyAnswerTime(answerMs);
+    const auto later = copy();
+    CopySocket starting(later->ServerName(), nullptr);
+    ASSERT_EQ(starting.TakeName(QDeadlineTimer(0)), CopySocket::Take::Listening);
+    QObject::connect(&starting, &CopySocket::Connected, &starting, [](QLocalSocket* asked) {
+        QObject::connect(asked, &QLocalSocket::readyRead, asked, [asked] { asked->write("activated\n"); });
+    });
+    // Set before the later start asks, its start ends before the later start's answer time does.
+    QObject context;
+    QTimer::singleShot(answerMs, Qt::PreciseTimer, &context, [&starting] { starting.MarkStarted(); });
+    QTimer::singleShot(answerMs + answerMs / 5, Qt::PreciseTimer, &context, [&starting] { starting.StartAccepting(); });
+    EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
+}
+
+/// A copy on its way out may be busy a while (a slow save) before it goes: its quit marks it so,
+/// and a start whose quit signal came while it started never marks itself as running.
+TEST_F(SingleCopies, ACopyOnItsWayOutIsMarkedAsOneOnItsWayIn)
+{
+    const DefaultSignals live;
+    {
+        SCOPED_TRACE("the quit begins once the copy runs");
+        Application app;
+        const auto running = copy();
+        ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+        running->MarkStarted();
+        ASSERT_FALSE(CopySocket::OnItsWay(running->ServerName()));
+        app.Quit();
+        EXPECT_TRUE(CopySocket::OnItsWay(running->ServerName()));
+    }
+    {
+        SCOPED_TRACE("a quit signal comes while the copy starts");
+        Application app;
+        const auto running = copy();
+        ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        running->MarkStarted();
+        EXPECT_TRUE(CopySocket::OnItsWay(running->ServerName()));
+        for (int pass = 0; pass < 20 && !app.IsQuitting(); ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(app.IsQuitting());
+        EXPECT_TRUE(CopySocket::OnItsWay(running->ServerName()));
+    }
+}
+
+/// A connection the copy drops as designed (idle too long, one too many, or waiting as the copy
+/// ends) writes nothing: no warning of Qt's about reading a closed connection.
+TEST_F(SingleCopies, AConnectionDroppedAsDesignedWritesNothing)
+{
+    auto running = copy();
+    ASSERT_EQ(running->TryClaim(), SingleCopy::Claim::Taken);
+    const CapturedMessages messages;
+    const std::vector<int> idle = idleConnections(running->ServerName(), 20);
+    fw::testing::SetCopyConnectionTime(1);
+    EXPECT_TRUE(waitFor([&] { return std::all_of(idle.begin(), idle.end(), closedByTheOtherEnd); }));
+    fw::testing::SetCopyConnectionTime(3600 * 1000);
+    // Taken, its request not sent yet, as the copy ends.
+    const std::vector<int> waiting = idleConnections(running->ServerName(), 2);
+    drainUntil([] { return false; });
+    running.reset();
+    fw::testing::SetCopyConnectionTime(std::nullopt);
+    EXPECT_TRUE(std::all_of(waiting.begin(), waiting.end(), closedByTheOtherEnd));
+    EXPECT_EQ(messages.Texts(), QStringList());
+}
+
+/// Another program of the user's: it holds `count` connections to the socket at `path`, and opens
+/// one anew at once whenever one is closed, until it goes (or a minute is over).
+class Flood {
+public:
+    Flood(const QString& path, int count)
+        : thread_([this, name = QFile::encodeName(path), count] { run(name, count); })
+    {
+    }
+    ~Flood()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    int Reopened() const { return reopened_; }
+    bool Ended() const { return ended_; }
+
+private:
+    /// A connection as a simple program makes it: waiting while the queue is full.
+    static int connectTo(const QByteArray& path)
+    {
+        sockaddr_un address;
+        const int fd = socketFor(QFile::decodeName(path), SOCK_STREAM, address);
+        const timeval bound{0, 100 * 1000};
+        if (fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) == 0
+            && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+
+    void run(const QByteArray& path, int count)
+    {
+        const QDeadlineTimer minute(60000);
+        std::vector<pollfd> open;
+        while (!stop_ && !minute.hasExpired()) {
+            while (static_cast<int>(open.size()) < count && !stop_) {
+                const int fd = connectTo(path);
+                if (fd < 0)
+                    break;
+                open.push_back({fd, POLLIN, 0});
+            }
+            ::poll(open.data(), open.size(), 10);
+            const auto closed = std::remove_if(open.begin(), open.end(), [this](const pollfd& connection) {
+                char byte;
+                if (connection.revents == 0 || ::recv(connection.fd, &byte, 1, MSG_DONTWAIT) != 0)
+                    return false;
+                ::close(connection.fd);
+                ++reopened_;
+                return true;
+            });
+            open.erase(closed, open.end());
+        }
+        for (const pollfd& connection : open)
+            ::close(connection.fd);
+        ended_ = true;
+    }
+
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> ended_{false};
+    std::atomic<int> reopened_{0};
+    std::thread thread_;
+};
+
+/// A running copy's socket in a thread of its own, as in a process of its own, answering every
+/// request; it counts the passes of its events and the most connections it had at one.
+class CopyInAThread {
+public:
+    explicit CopyInAThread(const QString& path)
+        : socket_(new CopySocket(path, nullptr))
+    {
+        listening_ = socket_->TakeName(QDeadlineTimer(0)) == CopySocket::Take::Listening;
+        socket_->MarkStarted();
+        QObject::connect(socket_, &CopySocket::Connected, socket_, [](QLocalSocket* asked) {
+            QObject::connect(asked, &QLocalSocket::readyRead, asked, [asked] {
+                if (asked->read(9) == "activate\n")
+                    asked->write("activated\n");
+            });
+        });
+        socket_->moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(
+            socket_,
+            [this] {
+                socket_->StartAccepting();
+                auto* look = new QTimer(socket_);
+                QObject::connect(look, &QTimer::timeout, socket_, [this] {
+                    ++passes_;
+                    const auto connections = static_cast<int>(socket_->findChildren<QLocalSocket*>().size());
+                    mostConnections_ = std::max(mostConnections_.load(), connections);
+                });
+                look->start(5);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~CopyInAThread()
+    {
+        QMetaObject::invokeMethod(socket_, [this] { delete socket_; }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    CopyInAThread(const CopyInAThread&) = delete;
+    CopyInAThread& operator=(const CopyInAThread&) = delete;
+
+    bool Listening() const { return listening_; }
+    int Passes() const { return passes_; }
+    int MostConnections() const { return mostConnections_; }
+
+private:
+    QThread thread_;
+    CopySocket* socket_;
+    bool listening_ = false;
+    std::atomic<int> passes_{0};
+    std::atomic<int> mostConnections_{0};
+};
+
+/// Another program of the user's holds many connections to the running copy and opens one anew
+/// at once whenever one is dropped. The copy's events still run, its memory stays flat, and a
+/// later start gets through in its answer time.
+TEST_F(SingleCopies, ACopyFloodedWithConnectionsStillRunsAndAnswersALaterStart)
+{
+    const auto later = copy();
+    const CopyInAThread running(later->ServerName());
+    ASSERT_TRUE(running.Listening());
+    const Flood flood(later->ServerName(), 200);
+    ASSERT_TRUE(waitFor([&] { return flood.Reopened() >= 300 || flood.Ended(); }));
+    const int before = running.Passes();
+    ASSERT_TRUE(waitFor([&] { return running.Passes() >= before + 20 || flood.Ended(); }));
+    EXPECT_FALSE(flood.Ended()) << "the copy's events did not run while the flood went on";
+    EXPECT_LE(running.MostConnections(), 32) << "dropped connections pile up";
+    EXPECT_EQ(later->TryClaim(), SingleCopy::Claim::OtherCopyAsked);
+    EXPECT_FALSE(flood.Ended());
 }
 
 } // namespace

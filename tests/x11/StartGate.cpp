@@ -1,24 +1,31 @@
-// Preloaded into a program by the X11 tests: holds it at one moment of its start until the test
-// lets it go, so that another start comes at a moment the test chooses. The moment is the first
-// bind() of a Unix socket under the folder GATE_BIND_DIR (while it takes the socket's name), or
-// the first access() of the path GATE_ACCESS_PATH (once it has its socket, before it reads its
-// settings). Before it waits it makes the file GATE_ENTERED; the test lets it go by writing a line
+// Preloaded into a program by the X11 tests: holds it at moments of its start or its end until the
+// test lets it go, so that another start comes at a moment the test chooses. Each moment is held
+// once, the first time it comes, and only when its variable is set:
+// - bind: the first bind() of a Unix socket under the folder GATE_BIND_DIR (while it takes the
+//   socket's name);
+// - access: the first access() of the path GATE_ACCESS_PATH (once it has its socket, before it
+//   reads its settings);
+// - mark: just after the first chmod() that gives the owner of a socket under the folder
+//   GATE_MARK_DIR the execute bit (its start is done, its events have not run yet);
+// - save: the first rename() or linkat() onto the path GATE_SAVE_PATH (a save of its settings puts
+//   the file written in place so, the first save with linkat()).
+// Before it waits it makes the file GATE_ENTERED-<moment>; the test lets it go by writing a line
 // into the FIFO GATE_FIFO, which blocks the wait until then.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-bool passed = false;
-
 /// Whether this call is the gated one: the first that `matches` the variable `name` names.
-bool gated(const char* name, bool (*matches)(const char* wanted, const char* given), const char* given)
+bool gated(bool& passed, const char* name, bool (*matches)(const char* wanted, const char* given), const char* given)
 {
     const char* wanted = std::getenv(name);
     if (passed || !wanted || !given || !matches(wanted, given))
@@ -37,13 +44,15 @@ bool same(const char* wanted, const char* path)
     return std::strcmp(wanted, path) == 0;
 }
 
-void waitAtTheGate()
+void waitAtTheGate(const char* moment)
 {
     const char* entered = std::getenv("GATE_ENTERED");
     const char* fifo = std::getenv("GATE_FIFO");
     if (!entered || !fifo)
         return;
-    const int marker = ::open(entered, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    char marked[4096];
+    std::snprintf(marked, sizeof marked, "%s-%s", entered, moment);
+    const int marker = ::open(marked, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (marker >= 0)
         ::close(marker);
     int gate;
@@ -71,8 +80,9 @@ extern "C" int bind(int fd, const sockaddr* address, socklen_t length)
     const char* path = address && address->sa_family == AF_UNIX
                            ? reinterpret_cast<const sockaddr_un*>(address)->sun_path
                            : nullptr;
-    if (gated("GATE_BIND_DIR", under, path))
-        waitAtTheGate();
+    static bool passed = false;
+    if (gated(passed, "GATE_BIND_DIR", under, path))
+        waitAtTheGate("bind");
     return next(fd, address, length);
 }
 
@@ -80,7 +90,47 @@ extern "C" int access(const char* path, int mode)
 {
     using Access = int (*)(const char*, int);
     static const Access next = real<Access>("access");
-    if (gated("GATE_ACCESS_PATH", same, path))
-        waitAtTheGate();
+    static bool passed = false;
+    if (gated(passed, "GATE_ACCESS_PATH", same, path))
+        waitAtTheGate("access");
     return next(path, mode);
+}
+
+extern "C" int chmod(const char* path, mode_t mode)
+{
+    using Chmod = int (*)(const char*, mode_t);
+    static const Chmod next = real<Chmod>("chmod");
+    const int result = next(path, mode);
+    struct stat info {};
+    static bool passed = false;
+    if ((mode & S_IXUSR) != 0 && ::lstat(path, &info) == 0 && S_ISSOCK(info.st_mode)
+        && gated(passed, "GATE_MARK_DIR", under, path))
+        waitAtTheGate("mark");
+    return result;
+}
+
+namespace {
+bool saving(const char* path)
+{
+    static bool passed = false;
+    return gated(passed, "GATE_SAVE_PATH", same, path);
+}
+} // namespace
+
+extern "C" int rename(const char* from, const char* to)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const Rename next = real<Rename>("rename");
+    if (saving(to))
+        waitAtTheGate("save");
+    return next(from, to);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    using Linkat = int (*)(int, const char*, int, const char*, int);
+    static const Linkat next = real<Linkat>("linkat");
+    if (saving(to))
+        waitAtTheGate("save");
+    return next(fromFolder, from, toFolder, to, flags);
 }

@@ -5,17 +5,40 @@
 work=$(mktemp -d)
 trap 'declare -F on_exit >/dev/null && on_exit; kill $(jobs -p) 2>/dev/null; kill -CONT $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
+# What fail prints goes to the test's own output, even from a trap that runs while a check's
+# output is sent to /dev/null.
+exec {test_output}>&1
 fail() {
-  echo "FAIL: $*"
-  echo "windows:"; xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null | head -20
-  echo "top-level windows, mapped or not:"; xwininfo -root -children 2>&1 | grep -v '^ *$' | head -30
-  echo "processes:"; jobs -l
-  local log
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "${log##*/}:"; cat "$log"; }
-  done
+  {
+    echo "FAIL: $*"
+    echo "windows:"; xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null | head -20
+    echo "top-level windows, mapped or not:"; xwininfo -root -children 2>&1 | grep -v '^ *$' | head -30
+    echo "processes:"; jobs -l
+    local log
+    for log in "$work"/*.log; do
+      [ -s "$log" ] && { echo "${log##*/}:"; cat "$log"; }
+    done
+  } >&"$test_output" 2>&1
   exit 1
 }
+# ctest ends a test that outlives its time limit and keeps nothing the test prints after that: a
+# test ends itself a little earlier (X11_TEST_SECONDS, from the test's properties), and when
+# something else ends it, it says what `fail` says too.
+trap 'fail "the test ran out of its time ($X11_TEST_SECONDS s)"' USR1
+trap 'fail "the test was ended from outside"' TERM INT HUP
+# The timer holds no output of the test's open (CTest waits for all of it to close), and its
+# sleep ends with it.
+if [ -n "${X11_TEST_SECONDS:-}" ]; then
+  (
+    trap - USR1 INT HUP
+    trap 'kill "$timer"; exit' TERM
+    sleep "$X11_TEST_SECONDS" &
+    timer=$!
+    wait "$timer" && kill -USR1 $$
+  ) >/dev/null 2>&1 &
+fi
+# Each start's log tells which box it showed.
+export QT_LOGGING_RULES="zorvo.boxes.debug=true"
 gone() { ! kill -0 "$1" 2>/dev/null; }
 # Microseconds since the epoch into $now, from the shell's own clock (no process to start).
 clock() { now=${EPOCHREALTIME//[!0-9]/}; }

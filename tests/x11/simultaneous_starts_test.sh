@@ -6,9 +6,14 @@
 #   empty), the second start waits for the first, brings its game to the front and ends with
 #   status 0: one game, and no box.
 # - A slow start (a loaded machine, a slow home folder): the first start is held once it has its
-#   socket, before it reads its settings, for longer than a running game may take to answer. The
-#   second start asks it and waits as long as it is starting, without a box, then brings its game
-#   to the front and ends with status 0.
+#   socket, before it reads its settings, for longer than a running game may take to answer. Three
+#   later starts ask it and wait as long as it is starting, without a box. Its start done, it is
+#   held once more before its events run, until just after the later starts' first wait would have
+#   run out; they give it their whole time from then, bring its game to the front and end with
+#   status 0.
+# - A slow start that a quit signal (a logout) reaches: the later start that waits for it goes on
+#   waiting while it saves its settings on its way out (held longer than a running game may take
+#   to answer), then runs the game itself, with no box.
 # - A start while the running game quits and its box waits for the person (the settings could not
 #   be saved on a full disk): that box comes to the front, and the start ends with no box of its own.
 # Usage: simultaneous_starts_test.sh PATH_TO_ZORVO PATH_TO_START_GATE_LIBRARY
@@ -47,18 +52,24 @@ start() {
   (trap '' XFSZ; ulimit -f "$limit"; exec env "$@" "$zorvo") > >(exec cat >"$work/$log.log") 2>&1 &
   started=$!
 }
-# Lets the start held at `gate` go; then the second start must end with status 0, and the first
-# start's game be the only one, in front. $1 names the road in a failure.
+# The later starts (the process ids after $1) must end with status 0, and the first start's game be
+# the only one, in front. $1 names the road in a failure.
 one_game_in_front() {
-  release "$gate"
-  ends_with_status "$second" 0 "$1: the second start"
-  until_true dice_of "$first" || fail "$1: the first start's game did not appear"
-  until_true active_is "$(dice_of "$first")" || fail "$1: the game did not come to the front"
-  shows_a_window "$second" && fail "$1: the second start left a window"
-  [ "$(search_windows --onlyvisible --name '^Zorvo$' | wc -l)" -eq 1 ] || fail "$1: more than one Zorvo window"
+  local road=$1 later
+  shift
+  for later in "$@"; do ends_with_status "$later" 0 "$road: the later start $later"; done
+  until_true dice_of "$first" || fail "$road: the first start's game did not appear"
+  until_true active_is "$(dice_of "$first")" || fail "$road: the game did not come to the front"
+  for later in "$@"; do shows_a_window "$later" && fail "$road: the later start $later left a window"; done
+  [ "$(search_windows --onlyvisible --name '^Zorvo$' | wc -l)" -eq 1 ] || fail "$road: more than one Zorvo window"
   kill -KILL "$first"
   wait "$first" 2>/dev/null
 }
+# At least $1 later starts have asked the running game: each puts its probe of the name and its
+# request in the game's queue (see copy_asked).
+asked_by() { [ "$(grep -c " $XDG_RUNTIME_DIR/zorvo-" /proc/net/unix)" -ge $((1 + 2 * $1)) ]; }
+# Microseconds as seconds, for a failure's words.
+seconds() { printf '%d.%06d' $(($1 / 1000000)) $(($1 % 1000000)); }
 
 for road in full-disk garbled-lock empty-lock; do
   export XDG_CONFIG_HOME="$work/config-$road"
@@ -76,14 +87,15 @@ for road in full-disk garbled-lock empty-lock; do
   start "$limit" "first-$road" LD_PRELOAD="$gate_library" GATE_BIND_DIR="$XDG_RUNTIME_DIR/" \
     GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
   first=$started
-  until_true test -e "$gate.entered" || fail "$road: the first start did not come to its socket"
+  until_true test -e "$gate.entered-bind" || fail "$road: the first start did not come to its socket"
   start "$limit" "second-$road"
   second=$started
   until_true eval 'waits_for_the_guard $second || shows_a_window $second || gone $second' \
     || fail "$road: the second start neither waited for the first nor did anything else"
   shows_a_window "$second" && fail "$road: while the first start took its socket, the second showed a window of its own"
   gone "$second" && fail "$road: the second start ended before the first had started"
-  one_game_in_front "$road"
+  release "$gate"
+  one_game_in_front "$road" "$second"
 done
 
 export XDG_CONFIG_HOME="$work/config-slow-start"
@@ -91,16 +103,67 @@ mkdir -p "$XDG_CONFIG_HOME"
 gate="$work/gate-slow-start"
 mkfifo "$gate"
 start unlimited first-slow-start LD_PRELOAD="$gate_library" GATE_ACCESS_PATH="$XDG_CONFIG_HOME/ZorvonPrefTiedosto" \
-  GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
+  GATE_MARK_DIR="$XDG_RUNTIME_DIR/" GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
 first=$started
-until_true test -e "$gate.entered" || fail "slow start: the first start did not come to its settings"
-start unlimited second-slow-start
-second=$started
-until_true eval 'copy_asked || shows_a_window $second || gone $second' || fail "slow start: the second start did not ask the first"
-# Longer than a game whose start is done may take to answer.
-stays_true 6 eval '! shows_a_window $second && ! gone $second' \
-  || fail "slow start: the second start did not wait for the first (a window of its own, or it ended)"
-one_game_in_front "slow start"
+until_true test -e "$gate.entered-access" || fail "slow start: the first start did not come to its settings"
+laters=()
+for i in 1 2 3; do
+  start unlimited "later-$i-slow-start"
+  laters+=("$started")
+  until_true eval "asked_by $i"' || shows_a_window $started || gone $started' \
+    || fail "slow start: the later start $started did not ask the first"
+  clock
+  [ "$i" -eq 1 ] && first_asked=$now
+  last_asked=$now
+done
+# Longer than a game whose start is done may take to answer, and ending a moment before the later
+# starts' second wait of the answer time does, so that the first start's mark comes just before.
+stays_true 8 eval '! shows_a_window ${laters[0]} && ! gone ${laters[0]}' \
+  || fail "slow start: a later start did not wait for the first (a window of its own, or it ended)"
+for later in "${laters[@]}"; do
+  shows_a_window "$later" && fail "slow start: the later start $later showed a window of its own"
+  gone "$later" && fail "slow start: the later start $later ended while the first was starting"
+done
+release "$gate"
+until_true test -e "$gate.entered-mark" || fail "slow start: the first start did not mark its start done"
+clock
+marked=$now
+# A later start's first wait of the answer time (5 s) ends 5, 10, 15... seconds after it asked. The
+# first start is held from its mark until just after such an end for each later start, within
+# 3 s: well inside the answer time a later start gives it from the mark on.
+answer_us=5000000
+end=$last_asked
+while [ $((end - (last_asked - first_asked))) -le "$marked" ]; do end=$((end + answer_us)); done
+hold=$((end + 300000 - marked))
+[ "$hold" -le 3000000 ] || hold=3000000
+sleep "$(seconds "$hold")"
+release "$gate"
+one_game_in_front "slow start (held $(seconds "$hold") s from its mark)" "${laters[@]}"
+
+export XDG_CONFIG_HOME="$work/config-quit-on-start"
+mkdir -p "$XDG_CONFIG_HOME"
+settings="$XDG_CONFIG_HOME/ZorvonPrefTiedosto"
+gate="$work/gate-quit-on-start"
+mkfifo "$gate"
+start unlimited first-quit-on-start LD_PRELOAD="$gate_library" GATE_ACCESS_PATH="$settings" \
+  GATE_SAVE_PATH="$settings" GATE_FIFO="$gate" GATE_ENTERED="$gate.entered"
+first=$started
+until_true test -e "$gate.entered-access" || fail "quit on start: the first start did not come to its settings"
+start unlimited later-quit-on-start
+later=$started
+until_true eval 'asked_by 1 || shows_a_window $later || gone $later' || fail "quit on start: the later start did not ask the first"
+kill -TERM "$first"
+release "$gate"
+until_true test -e "$gate.entered-save" || fail "quit on start: the first start did not save its settings as it quit"
+# Longer than a game that runs may take to answer.
+stays_true 6 eval '! shows_a_window $later && ! gone $later' \
+  || fail "quit on start: the later start did not wait for the game on its way out (a window of its own, or it ended)"
+release "$gate"
+ends_with_status "$first" 0 "quit on start: the first start"
+until_true dice_of "$later" || fail "quit on start: the later start's game did not appear"
+box_of "$later" && fail "quit on start: the later start showed a box"
+kill -KILL "$later"
+wait "$later" 2>/dev/null
 
 export XDG_CONFIG_HOME="$work/config-quitting"
 start 0 quitting
@@ -118,4 +181,4 @@ until_true active_is "$box" || fail "the box that waits did not come to the fron
 kill -0 "$zorvo_pid" 2>/dev/null || fail "the game ended before its box was answered"
 xdotool key Return
 ends_with_status "$zorvo_pid" 0 "the game, once its box was answered,"
-echo "5 passed, 0 failed"
+echo "6 passed, 0 failed"
