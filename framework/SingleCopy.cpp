@@ -87,6 +87,14 @@ std::optional<bool> awaitAnswer(QLocalSocket& socket, const QDeadlineTimer& dead
     return std::nullopt;
 }
 
+/// Whether this copy is quitting; a quit signal that has come counts already: the quit runs in a
+/// moment.
+bool onItsWayOut()
+{
+    const fw::Application* app = fw::Application::Current();
+    return (app && app->IsQuitting()) || fw::QuitSignals::Pending();
+}
+
 /// Whether the process `pid` is gone; a process that is there but not this user's is not.
 bool processGone(qint64 pid)
 {
@@ -173,8 +181,7 @@ SingleCopy::~SingleCopy()
 void SingleCopy::MarkStarted()
 {
     // A copy whose quit has come while it started is on its way out already.
-    const Application* app = Application::Current();
-    if ((app && app->IsQuitting()) || QuitSignals::Pending())
+    if (onItsWayOut())
         return;
     socket_->MarkStarted();
 }
@@ -365,9 +372,7 @@ void SingleCopy::answer(QLocalSocket* socket)
             socket->deleteLater();
             return;
         }
-        const Application* app = Application::Current();
-        // A quit signal that has come counts already: the quit runs in a moment.
-        const bool quitting = (app && app->IsQuitting()) || QuitSignals::Pending();
+        const bool quitting = onItsWayOut();
         // A copy that is quitting leaves the folder to the later start: it closes unanswered, and
         // the later start tries again once this copy has gone. But while a box of its quit waits
         // for the person (a save that failed), that box comes to the front and the later start

@@ -151,11 +151,11 @@ own_runtime_folder() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
-# A later start has asked the running game (in the runtime folder of `own_runtime_folder`): beside
-# the game's listening socket, its queue holds the later start's probe of the name and its request.
-# The kernel takes both even while the game takes no connections (stopped, or still starting), and
-# each shows with the socket's path.
-copy_asked() { [ "$(grep -c " $XDG_RUNTIME_DIR/zorvo-" /proc/net/unix)" -ge 3 ]; }
+# At least $1 later starts have asked the running game (in the runtime folder of
+# `own_runtime_folder`): beside the game's listening socket, its queue holds each later start's
+# probe of the name and its request. The kernel takes both even while the game takes no
+# connections (stopped, or still starting), and each shows with the socket's path.
+asked_by() { [ "$(grep -c " $XDG_RUNTIME_DIR/zorvo-" /proc/net/unix)" -ge $((1 + 2 * $1)) ]; }
 # Whether window $1 is in the window manager's layer above normal windows.
 floats_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 

@@ -65,9 +65,6 @@ one_game_in_front() {
   kill -KILL "$first"
   wait "$first" 2>/dev/null
 }
-# At least $1 later starts have asked the running game: each puts its probe of the name and its
-# request in the game's queue (see copy_asked).
-asked_by() { [ "$(grep -c " $XDG_RUNTIME_DIR/zorvo-" /proc/net/unix)" -ge $((1 + 2 * $1)) ]; }
 # Microseconds as seconds, for a failure's words.
 seconds() { printf '%d.%06d' $(($1 / 1000000)) $(($1 % 1000000)); }
 

@@ -59,7 +59,7 @@ running=$started
 kill -STOP "$running"
 "$zorvo" >"$work/later.log" 2>&1 &
 later=$!
-until_true copy_asked || fail "the later start did not ask the stopped copy"
+until_true asked_by 1 || fail "the later start did not ask the stopped copy"
 kill -TERM "$running"
 kill -CONT "$running"
 until_true gone "$running" || fail "the stopped copy did not end"
